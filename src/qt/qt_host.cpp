@@ -1,0 +1,156 @@
+#include "qt/qt_host.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSettings>
+
+#include "ui/controls.h"
+
+namespace krv::qt {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+QtHost::QtHost() = default;
+
+QWidget* QtHost::WidgetOf(ui::Form* form) const {
+  if (!form) return nullptr;
+  auto it = widgets_.find(form);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+ui::Answer QtHost::MsgBox(const std::string& text, ui::Buttons buttons, ui::Icon icon, const std::string& title) {
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(q(title));
+  box.setText(q(text));
+  switch (icon) {
+    case ui::Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case ui::Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case ui::Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case ui::Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case ui::Icon::None: break;
+  }
+  switch (buttons) {
+    case ui::Buttons::OK: box.setStandardButtons(QMessageBox::Ok); break;
+    case ui::Buttons::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case ui::Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case ui::Buttons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+  }
+  // The pointer is an arrow while the teacher answers.
+  const bool busy = hourglass_;
+  if (busy) QApplication::restoreOverrideCursor();
+  const int r = box.exec();
+  if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+  switch (r) {
+    case QMessageBox::Yes: return ui::Answer::Yes;
+    case QMessageBox::No: return ui::Answer::No;
+    case QMessageBox::Cancel: return ui::Answer::Cancel;
+    case QMessageBox::Ok: return ui::Answer::OK;
+    default: return buttons == ui::Buttons::YesNo ? ui::Answer::No : ui::Answer::Cancel;
+  }
+}
+
+std::string QtHost::GetSetting(const std::string& app, const std::string& section, const std::string& key,
+                               const std::string& fallback) {
+  QSettings store(QSettings::IniFormat, QSettings::UserScope, q(app), q(app));
+  const QVariant v = store.value(q(section + "/" + key));
+  return v.isValid() ? v.toString().toStdString() : fallback;
+}
+
+void QtHost::SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                         const std::string& value) {
+  QSettings store(QSettings::IniFormat, QSettings::UserScope, q(app), q(app));
+  store.setValue(q(section + "/" + key), q(value));
+}
+
+int64_t QtHost::MonotonicMs() {
+  static QElapsedTimer timer = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  return timer.elapsed();
+}
+
+std::string QtHost::CurrentDir() { return QDir::currentPath().toStdString(); }
+
+bool QtHost::SetCurrentDir(const std::string& dir) { return QDir::setCurrent(q(dir)); }
+
+std::string QtHost::ProgramDir() { return QCoreApplication::applicationDirPath().toStdString(); }
+
+void QtHost::SetMousePointer(int pointer) {
+  const bool want = pointer == ui::kPointerHourglass;
+  if (want == hourglass_) return;
+  hourglass_ = want;
+  if (want)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+std::string QtHost::ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
+
+void QtHost::SetClipboardText(const std::string& text) { QApplication::clipboard()->setText(q(text)); }
+
+QWidget* QtHost::makeView(ui::Form& form, ui::Form* owner) {
+  auto it = factories_.find(std::type_index(typeid(form)));
+  if (it == factories_.end()) return nullptr;
+  QWidget* w = it->second(form, WidgetOf(owner));
+  if (w) widgets_[&form] = w;
+  return w;
+}
+
+void QtHost::ShowModal(ui::Form& form, ui::Form* owner) {
+  QPointer<QWidget> w = makeView(form, owner);
+  if (!w) return;
+  form.MarkLoaded(true);
+  form.Form_Load();
+  if (!form.IsLoaded()) {  // the window closed itself while loading
+    delete w.data();
+    widgets_.erase(&form);
+    return;
+  }
+  if (auto* dlg = qobject_cast<QDialog*>(w.data())) {
+    dlg->setModal(true);
+    dlg->exec();
+  } else {
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    QEventLoop loop;
+    QObject::connect(w.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  widgets_.erase(&form);
+  if (w) w->deleteLater();
+}
+
+void QtHost::ShowModeless(ui::Form& form, ui::Form* owner) {
+  if (QWidget* existing = WidgetOf(&form)) {
+    existing->show();
+    existing->raise();
+    existing->activateWindow();
+    return;
+  }
+  QWidget* w = makeView(form, owner);
+  if (!w) return;
+  form.MarkLoaded(true);
+  form.Form_Load();
+  if (!form.IsLoaded()) return;
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(w, &QObject::destroyed, [this, f = &form] { widgets_.erase(f); });
+  w->show();
+}
+
+void QtHost::DoEvents() { QCoreApplication::processEvents(); }
+
+}  // namespace krv::qt

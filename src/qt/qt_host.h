@@ -1,0 +1,55 @@
+// The real host: Qt message boxes, QSettings, the clipboard, real windows.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <typeindex>
+#include <unordered_map>
+
+#include "ui/host.h"
+
+namespace ui {
+class Form;
+}
+
+namespace krv::qt {
+
+// Makes the Qt window that shows a form model.
+using ViewFactory = std::function<QWidget*(ui::Form& form, QWidget* parent)>;
+
+class QtHost : public ui::Host {
+ public:
+  QtHost();
+
+  template <class FormT>
+  void RegisterView(ViewFactory factory) {
+    factories_[std::type_index(typeid(FormT))] = std::move(factory);
+  }
+  // The Qt window shown for a form, to own the windows shown over it.
+  void SetWidgetOf(ui::Form& form, QWidget* widget) { widgets_[&form] = widget; }
+  QWidget* WidgetOf(ui::Form* form) const;
+
+  ui::Answer MsgBox(const std::string& text, ui::Buttons buttons, ui::Icon icon, const std::string& title) override;
+  std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
+                         const std::string& fallback) override;
+  void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                   const std::string& value) override;
+  int64_t MonotonicMs() override;
+  std::string CurrentDir() override;
+  bool SetCurrentDir(const std::string& dir) override;
+  std::string ProgramDir() override;
+  void SetMousePointer(int pointer) override;
+  std::string ClipboardText() override;
+  void SetClipboardText(const std::string& text) override;
+  void ShowModal(ui::Form& form, ui::Form* owner) override;
+  void ShowModeless(ui::Form& form, ui::Form* owner) override;
+  void DoEvents() override;
+
+ private:
+  QWidget* makeView(ui::Form& form, ui::Form* owner);
+  std::unordered_map<std::type_index, ViewFactory> factories_;
+  std::unordered_map<ui::Form*, QWidget*> widgets_;
+  bool hourglass_ = false;
+};
+
+}  // namespace krv::qt

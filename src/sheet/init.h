@@ -1,0 +1,22 @@
+// Resetting the sheet and setting the settings dialog's values aside.
+#pragma once
+
+namespace krv {
+
+struct App;
+
+// The sheet reset: defaults for the column attributes, display settings,
+// colours, fonts and records; keepRoster != 0 keeps class, sex, number and
+// name of every student, the binder link, the row options and the print
+// settings. Does not touch RowIdx, ColMap, ColCount or Modified.
+void InitData(App& app, int keepRoster);
+// The factory values of what the settings dialog edits.
+void DefaultSettei(App& app);
+void BackupSettei(App& app);
+void RestoreSettei(App& app);
+
+// Shows or hides the intra-individual and viewpoint-grade items and buttons
+// of terms one and two by the evaluation mode GHyouka.
+void ShowEvaluationItemsByMode(App& app);
+
+}  // namespace krv

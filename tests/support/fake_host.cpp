@@ -1,0 +1,57 @@
+#include "support/fake_host.h"
+
+namespace krv::test {
+
+ui::Answer FakeHost::MsgBox(const std::string& text, ui::Buttons buttons, ui::Icon icon, const std::string& title) {
+  messages.push_back({text, title, buttons, icon});
+  if (!answers.empty()) {
+    const ui::Answer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  switch (buttons) {
+    case ui::Buttons::YesNo:
+    case ui::Buttons::YesNoCancel: return ui::Answer::Yes;
+    default: return ui::Answer::OK;
+  }
+}
+
+std::string FakeHost::GetSetting(const std::string& app, const std::string& section, const std::string& key,
+                                 const std::string& fallback) {
+  auto it = settings.find(app + "/" + section + "/" + key);
+  return it == settings.end() ? fallback : it->second;
+}
+
+void FakeHost::SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                           const std::string& value) {
+  settings[app + "/" + section + "/" + key] = value;
+}
+
+void FakeHost::ShowModal(ui::Form& form, ui::Form* /*owner*/) {
+  shownForms.push_back(form.Name);
+  form.MarkLoaded(true);
+  form.Form_Load();
+  form.Form_Activate();
+  if (onModal) onModal(form);
+  // A window the script left open is closed by its frame.
+  if (form.IsLoaded()) {
+    bool cancel = false;
+    form.Form_QueryUnload(cancel, 0);
+    form.Unload();
+  }
+}
+
+void FakeHost::ShowModeless(ui::Form& form, ui::Form* /*owner*/) {
+  shownForms.push_back(form.Name);
+  form.MarkLoaded(true);
+  form.Form_Load();
+  form.Form_Activate();
+}
+
+std::vector<std::string> FakeHost::MessageTexts() const {
+  std::vector<std::string> texts;
+  for (const auto& m : messages) texts.push_back(m.text);
+  return texts;
+}
+
+}  // namespace krv::test
