@@ -1,8 +1,17 @@
 // The main window's view: menus, toolbars, input line, binder list, the sheet
-// grid and the status bar, each mirroring its model in FrmMain.
+// grid and the status bar, each mirroring its model in FrmMain. Controls sit
+// where the window's layout logic puts them, in twips.
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QStatusBar;
+class QToolBar;
 
 namespace krv {
 struct App;
@@ -18,9 +27,36 @@ class MainWindow : public QMainWindow {
  public:
   MainWindow(App& app, QtHost& host);
 
+  GridWidget& Grid() { return *grid_; }
+  QLineEdit& InputLine() { return *txtInput_; }
+  QLineEdit& Overlay() { return *gtext_; }
+
+  // The window's logic: layout on resize, and the close request
+  // (return false to keep the window open).
+  std::function<void()> onResize;
+  std::function<bool()> onCloseRequest;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
  private:
+  void buildClient();
+  void layoutBars();
+  void placeGrid();
+
   App& app_;
+  QWidget* client_ = nullptr;
+  QToolBar* toolBar1_ = nullptr;
+  QToolBar* toolBar2_ = nullptr;
+  QLineEdit* txtInput_ = nullptr;
+  QLineEdit* gtext_ = nullptr;
+  QComboBox* cmbBinder_ = nullptr;
   GridWidget* grid_ = nullptr;
+  QStatusBar* statusBar_ = nullptr;
+  QLabel* status1_ = nullptr;
+  QMenu* context_ = nullptr;
 };
 
 }  // namespace krv::qt

@@ -73,7 +73,8 @@ class Grid {
     kGeometry = 2,    // counts, widths, heights, frozen areas
     kSelection = 4,   // current cell, selection
     kScroll = 8,      // top row, left column
-    kAll = 15,
+    kPlacement = 16,  // where the grid lies in its window
+    kAll = 31,
   };
 
   Grid();
@@ -120,6 +121,16 @@ class Grid {
   void SetColAlignment(int col, int16_t code);
   int32_t DefaultColWidth() const { return 960; }
   int32_t DefaultRowHeight() const { return 240; }
+
+  // Where the grid lies in its window's client area, twips.
+  int32_t Left() const { return left_; }
+  int32_t Top() const { return top_; }
+  int32_t Width() const { return width_; }
+  int32_t Height() const { return height_; }
+  void SetLeft(int32_t v) { left_ = v; notify(kPlacement); }
+  void SetTop(int32_t v) { top_ = v; notify(kPlacement); }
+  void SetWidth(int32_t v) { width_ = v; notify(kPlacement); }
+  void SetHeight(int32_t v) { height_ = v; notify(kPlacement); }
 
   // The client area that the view shows, in twips; decides what is visible.
   void SetViewport(int32_t width, int32_t height);
@@ -202,6 +213,7 @@ class Grid {
   std::vector<int32_t> colWidth_, rowHeight_;
   std::vector<int16_t> colAlign_;
   int32_t viewW_ = 12000, viewH_ = 8000;
+  int32_t left_ = 0, top_ = 0, width_ = 9195, height_ = 4605;
   Font font_;
   bool fillRepeat_ = false;
   bool redraw_ = true;

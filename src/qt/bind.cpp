@@ -1,0 +1,227 @@
+#include "qt/bind.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "qt/icons.h"
+#include "qt/units.h"
+
+namespace krv::qt {
+
+namespace {
+
+// Adds a listener to a model, keeping the ones already there.
+void listen(ui::Control& model, std::function<void(ui::Control&, ui::Control::Notice)> fn) {
+  auto prev = std::move(model.onChange);
+  model.onChange = [prev = std::move(prev), fn = std::move(fn)](ui::Control& c, ui::Control::Notice n) {
+    if (prev) prev(c, n);
+    fn(c, n);
+  };
+}
+
+void syncAction(ui::MenuItem& m, QAction& a) {
+  a.setText(Q(m.Caption));
+  a.setVisible(m.Visible);
+  a.setEnabled(m.Enabled);
+  a.setChecked(m.Checked);
+}
+
+QAction* bindItem(ui::MenuItem& m, QMenu& into, bool withShortcuts);
+
+void fillMenu(ui::MenuItem& menu, QMenu& qmenu, bool withShortcuts) {
+  for (ui::MenuItem* item : menu.items) bindItem(*item, qmenu, withShortcuts);
+}
+
+QAction* bindItem(ui::MenuItem& m, QMenu& into, bool withShortcuts) {
+  QAction* a = nullptr;
+  if (m.Separator) {
+    a = into.addSeparator();
+  } else if (!m.items.empty()) {
+    QMenu* sub = into.addMenu(Q(m.Caption));
+    fillMenu(m, *sub, withShortcuts);
+    a = sub->menuAction();
+  } else {
+    a = into.addAction(Q(m.Caption));
+    a->setCheckable(true);
+    if (withShortcuts && !m.Shortcut.empty()) {
+      // Delete belongs to the grid's own key handling, so the menu only shows it.
+      if (m.Shortcut == "Del")
+        a->setShortcut(QKeySequence(Qt::Key_Delete)), a->setShortcutContext(Qt::WidgetShortcut);
+      else
+        a->setShortcut(QKeySequence(Q(m.Shortcut)));
+    }
+    QObject::connect(a, &QAction::triggered, a, [&m, a] {
+      a->setChecked(m.Checked);  // the tick is the model's to change
+      if (m.Click) m.Click();
+    });
+  }
+  a->setData(m.HelpContextID);
+  syncAction(m, *a);
+  QPointer<QAction> guard(a);
+  listen(m, [&m, guard](ui::Control&, ui::Control::Notice) {
+    if (guard) syncAction(m, *guard);
+  });
+  return a;
+}
+
+}  // namespace
+
+QMenu* BindMenu(ui::MenuItem& menu, QWidget* parent) {
+  auto* q = new QMenu(Q(menu.Caption), parent);
+  fillMenu(menu, *q, true);
+  return q;
+}
+
+void BindMenuBar(const std::vector<ui::MenuItem*>& menus, QMenuBar& bar) {
+  for (ui::MenuItem* m : menus) {
+    QMenu* q = BindMenu(*m, &bar);
+    QAction* a = bar.addMenu(q);
+    QPointer<QAction> guard(a);
+    listen(*m, [m, guard](ui::Control&, ui::Control::Notice) {
+      if (guard) {
+        guard->setText(Q(m->Caption));
+        guard->setVisible(m->Visible);
+        guard->setEnabled(m->Enabled);
+      }
+    });
+  }
+}
+
+QMenu* BindPopup(ui::MenuItem& menu, QWidget* parent) {
+  auto* q = new QMenu(parent);
+  fillMenu(menu, *q, false);
+  return q;
+}
+
+void BindToolbar(ui::Toolbar& model, QToolBar& bar) {
+  bar.setIconSize(QSize(18, 18));
+  for (ui::ToolButton* b : model.Buttons) {
+    if (b->style == ui::ToolButton::kSeparator) {
+      bar.addSeparator();
+      continue;
+    }
+    QAction* a = bar.addAction(ToolIcon(b->Key), Q(b->ToolTipText));
+    a->setCheckable(true);
+    auto sync = [b, a] {
+      a->setToolTip(Q(b->ToolTipText));
+      a->setVisible(b->Visible);
+      a->setEnabled(b->Enabled);
+      a->setChecked(b->Value);
+    };
+    sync();
+    QObject::connect(a, &QAction::triggered, a, [&model, b, a] {
+      a->setChecked(b->Value);  // pressed state follows the model only
+      if (model.ButtonClick) model.ButtonClick(*b);
+    });
+    QPointer<QAction> guard(a);
+    listen(*b, [guard, sync](ui::Control&, ui::Control::Notice) {
+      if (guard) sync();
+    });
+  }
+  QPointer<QToolBar> guard(&bar);
+  listen(model, [&model, guard](ui::Control&, ui::Control::Notice) {
+    if (guard) guard->setVisible(model.Visible);
+  });
+  bar.setVisible(model.Visible);
+}
+
+void BindGeometry(ui::Control& model, QWidget& widget) {
+  QPointer<QWidget> guard(&widget);
+  auto place = [&model, guard] {
+    if (!guard) return;
+    const double dpi = DpiOf(guard);
+    if (model.Width > 0 && model.Height > 0)
+      guard->setGeometry(ToPixels(model.Left, dpi), ToPixels(model.Top, dpi), ToPixels(model.Width, dpi),
+                         ToPixels(model.Height, dpi));
+    guard->setVisible(model.Visible);
+    guard->setEnabled(model.Enabled);
+  };
+  place();
+  listen(model, [guard, place](ui::Control&, ui::Control::Notice n) {
+    if (!guard) return;
+    if (n == ui::Control::kFocus)
+      guard->setFocus();
+    else
+      place();
+  });
+}
+
+void BindLineEdit(ui::TextBox& model, QLineEdit& edit) {
+  QPointer<QLineEdit> guard(&edit);
+  auto sync = [&model, guard] {
+    if (!guard) return;
+    const QString text = Q(model.Text);
+    if (guard->text() != text) guard->setText(text);
+    guard->setEchoMode(model.PasswordChar.get().empty() ? QLineEdit::Normal : QLineEdit::Password);
+    guard->setReadOnly(model.Locked);
+    if (model.MaxLength > 0) guard->setMaxLength(model.MaxLength);
+    const int start = model.SelStart, len = model.SelLength;
+    if (len > 0)
+      guard->setSelection(start, len);
+    else if (guard->cursorPosition() != start && start <= text.size())
+      guard->setCursorPosition(start);
+  };
+  sync();
+  listen(model, [sync](ui::Control&, ui::Control::Notice n) {
+    if (n == ui::Control::kProperty) sync();
+  });
+  BindGeometry(model, edit);
+  QObject::connect(&edit, &QLineEdit::textEdited, &edit, [&model](const QString& t) {
+    model.Text = S(t);
+    if (model.Change) model.Change();
+  });
+  QObject::connect(&edit, &QLineEdit::cursorPositionChanged, &edit, [&model, guard](int, int pos) {
+    if (!guard) return;
+    model.SelStart = guard->hasSelectedText() ? guard->selectionStart() : pos;
+    model.SelLength = static_cast<int>(guard->selectedText().size());
+  });
+}
+
+void BindComboBox(ui::ComboBox& model, QComboBox& combo) {
+  QPointer<QComboBox> guard(&combo);
+  auto sync = [&model, guard] {
+    if (!guard) return;
+    QStringList items;
+    for (const auto& s : model.List()) items << Q(s);
+    QStringList current;
+    for (int i = 0; i < guard->count(); ++i) current << guard->itemText(i);
+    const QSignalBlocker block(guard.data());
+    if (current != items) {
+      guard->clear();
+      guard->addItems(items);
+    }
+    guard->setCurrentIndex(model.ListIndex);
+  };
+  sync();
+  listen(model, [sync](ui::Control&, ui::Control::Notice n) {
+    if (n == ui::Control::kProperty) sync();
+  });
+  BindGeometry(model, combo);
+  QObject::connect(&combo, QOverload<int>::of(&QComboBox::activated), &combo, [&model](int index) {
+    model.ListIndex = index;
+    if (index >= 0 && index < model.ListCount()) model.Text = model.List()[index];
+    if (model.Click) model.Click();
+  });
+}
+
+void BindLabel(ui::Panel& model, QLabel& label) {
+  QPointer<QLabel> guard(&label);
+  label.setText(Q(model.Text));
+  listen(model, [&model, guard](ui::Control&, ui::Control::Notice) {
+    if (guard) guard->setText(Q(model.Text));
+  });
+}
+
+}  // namespace krv::qt

@@ -1,0 +1,35 @@
+// Mirrors control models into Qt widgets and feeds user actions back.
+#pragma once
+
+#include <QString>
+
+#include "ui/controls.h"
+
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QToolBar;
+class QWidget;
+
+namespace krv::qt {
+
+inline QString Q(const std::string& s) { return QString::fromStdString(s); }
+inline std::string S(const QString& s) { return s.toStdString(); }
+
+// A menu of the menu bar (or a submenu) with its items, recursively.
+QMenu* BindMenu(ui::MenuItem& menu, QWidget* parent);
+void BindMenuBar(const std::vector<ui::MenuItem*>& menus, QMenuBar& bar);
+// The same items as a pop-up menu (the grid's context menu).
+QMenu* BindPopup(ui::MenuItem& menu, QWidget* parent);
+
+void BindToolbar(ui::Toolbar& model, QToolBar& bar);
+void BindLineEdit(ui::TextBox& model, QLineEdit& edit);
+void BindComboBox(ui::ComboBox& model, QComboBox& combo);
+void BindLabel(ui::Panel& model, QLabel& label);
+// Places a widget by its model's Left/Top/Width/Height (twips) and visibility.
+void BindGeometry(ui::Control& model, QWidget& widget);
+
+}  // namespace krv::qt
