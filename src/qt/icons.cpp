@@ -38,7 +38,7 @@ QIcon textIcon(const Glyph& g) {
 const std::map<std::string, Glyph>& glyphs() {
   static const std::map<std::string, Glyph> table = {
       {"Undo", {"↶", QColor(40, 40, 40)}},        {"Cut", {"✂", QColor(40, 40, 40)}},
-      {"Copy", {"⧉", QColor(40, 40, 40)}},        {"Paste", {"貼", QColor(40, 40, 40)}},
+      {"Copy", {"写", QColor(40, 40, 40)}},        {"Paste", {"貼", QColor(40, 40, 40)}},
       {"Delete", {"✕", QColor(170, 30, 30)}},     {"Bold", {"B", Qt::black, true}},
       {"Italic", {"I", Qt::black, false, true}},  {"Underline", {"U", Qt::black, false, false, true}},
       {"Paint", {"A", QColor(200, 0, 0), true}},  {"Left", {"≡←", Qt::black}},

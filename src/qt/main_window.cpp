@@ -1,16 +1,160 @@
 #include "qt/main_window.h"
 
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "qt/bind.h"
+#include "qt/grid_widget.h"
+#include "qt/help_window.h"
+#include "app/help.h"
+#include "qt/keys.h"
 #include "qt/qt_host.h"
+#include "qt/units.h"
 #include "sheet/app.h"
 
 namespace krv::qt {
 
-MainWindow::MainWindow(App& app, QtHost& host) : app_(app) { host.SetWidgetOf(app.frmMain, this); }
-void MainWindow::resizeEvent(QResizeEvent* e) { QMainWindow::resizeEvent(e); }
-void MainWindow::closeEvent(QCloseEvent* e) { QMainWindow::closeEvent(e); }
-bool MainWindow::eventFilter(QObject*, QEvent*) { return false; }
-void MainWindow::buildClient() {}
-void MainWindow::layoutBars() {}
-void MainWindow::placeGrid() {}
+MainWindow::MainWindow(App& app, QtHost& host) : app_(app) {
+  host.SetWidgetOf(app.frmMain, this);
+  auto& m = app.frmMain;
+  setWindowTitle(Q(m.Caption));
+  BindMenuBar(m.MenuBar, *menuBar());
+  InstallMenuHelp(*menuBar(), m.MenuBar, [&app](int topic) { MenuItemHelp(app, topic); });
+  buildClient();
+  m.onRepaint = [this] { repaint(); };
+  m.onClose = [this] { close(); };
+  m.onChange = [this, &m](ui::Control&, ui::Control::Notice) { setWindowTitle(Q(m.Caption)); };
+  resize(ToPixels(9435, DpiOf(this)), ToPixels(7000, DpiOf(this)));
+}
+
+void MainWindow::buildClient() {
+  auto& m = app_.frmMain;
+  client_ = new QWidget(this);
+  setCentralWidget(client_);
+  client_->installEventFilter(this);
+
+  toolBar1_ = new QToolBar(client_);
+  BindToolbar(m.ToolBar1, *toolBar1_);
+  toolBar2_ = new QToolBar(client_);
+  BindToolbar(m.Toolbar2, *toolBar2_);
+
+  txtInput_ = new QLineEdit(client_);
+  txtInput_->setObjectName("txtInput");
+  BindLineEdit(m.txtInput, *txtInput_);
+  cmbBinder_ = new QComboBox(client_);
+  BindComboBox(m.cmbBinder, *cmbBinder_);
+
+  grid_ = new GridWidget(m.Grid1, client_);
+  auto prev = std::move(m.Grid1.onChange);
+  m.Grid1.onChange = [this, prev = std::move(prev)](unsigned what) {
+    if (prev) prev(what);
+    if (what & ui::Grid::kPlacement) placeGrid();
+  };
+  context_ = BindPopup(m.mnuEdit, this);
+  InstallMenuHelp(*context_, m.mnuEdit.HelpContextID, [this](int topic) { MenuItemHelp(app_, topic); });
+  grid_->onContextMenu = [this](QPoint at) { context_->popup(at); };
+
+  // The in-cell overlay lies over the grid.
+  gtext_ = new QLineEdit(client_);
+  gtext_->setObjectName("GText1");
+  gtext_->setFrame(false);
+  BindLineEdit(m.GText1, *gtext_);
+  gtext_->raise();
+
+  statusBar_ = new QStatusBar(client_);
+  status1_ = new QLabel(statusBar_);
+  statusBar_->addWidget(status1_, 1);
+  BindLabel(m.StatusPanel1, *status1_);
+  m.StatusBar1.onRefresh = [this] { statusBar_->repaint(); };
+  m.StatusBar1.onChange = [this, &m](ui::Control&, ui::Control::Notice) {
+    statusBar_->setVisible(m.StatusBar1.Visible);
+    layoutBars();
+  };
+
+  for (QLineEdit* edit : {txtInput_, gtext_}) edit->installEventFilter(this);
+  placeGrid();
+}
+
+void MainWindow::layoutBars() {
+  auto& m = app_.frmMain;
+  const double dpi = DpiOf(this);
+  const int w = client_->width();
+  // The bars keep their own height; the layout logic reads it in twips.
+  const int h1 = toolBar1_->sizeHint().height(), h2 = toolBar2_->sizeHint().height();
+  const int hs = statusBar_->sizeHint().height();
+  m.ToolBar1.Height = ToTwips(h1, dpi);
+  m.Toolbar2.Height = ToTwips(h2, dpi);
+  m.StatusBar1.Height = ToTwips(hs, dpi);
+  int top = 0;
+  toolBar1_->setGeometry(0, top, w, h1);
+  if (m.ToolBar1.Visible) top += h1;
+  toolBar2_->setGeometry(0, top, w, h2);
+  statusBar_->setGeometry(0, client_->height() - hs, w, hs);
+}
+
+void MainWindow::placeGrid() {
+  const auto& g = app_.frmMain.Grid1;
+  const double dpi = DpiOf(this);
+  if (g.Width() > 0 && g.Height() > 0)
+    grid_->setGeometry(ToPixels(g.Left(), dpi), ToPixels(g.Top(), dpi), ToPixels(g.Width(), dpi),
+                       ToPixels(g.Height(), dpi));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  auto& m = app_.frmMain;
+  const double dpi = DpiOf(this);
+  m.ScaleWidth = ToTwips(client_->width(), dpi);
+  m.ScaleHeight = ToTwips(client_->height(), dpi);
+  layoutBars();
+  if (onResize) onResize();
+  placeGrid();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+  if (onCloseRequest && !onCloseRequest()) {
+    e->ignore();
+    return;
+  }
+  e->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == client_ && e->type() == QEvent::Resize) {
+    layoutBars();
+    return false;
+  }
+  // The line edits hand their keys to the editing logic first.
+  auto* edit = qobject_cast<QLineEdit*>(watched);
+  if (!edit) return false;
+  ui::TextBox& model = edit == txtInput_ ? app_.frmMain.txtInput : app_.frmMain.GText1;
+  switch (e->type()) {
+    case QEvent::FocusIn:
+      if (model.GotFocus) model.GotFocus();
+      break;
+    case QEvent::FocusOut:
+      if (model.LostFocus) model.LostFocus();
+      break;
+    case QEvent::KeyPress: {
+      auto* ke = static_cast<QKeyEvent*>(e);
+      if (model.KeyDown) {
+        int code = ToVirtualKey(*ke);
+        model.KeyDown(code, ShiftMask(ke->modifiers()));
+        if (code == 0) return true;
+      }
+      break;
+    }
+    default: break;
+  }
+  return false;
+}
 
 }  // namespace krv::qt

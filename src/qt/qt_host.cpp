@@ -6,12 +6,16 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QEventLoop>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
 
 #include "ui/controls.h"
+#include "ui/grid.h"
 
 namespace krv::qt {
 
@@ -152,5 +156,57 @@ void QtHost::ShowModeless(ui::Form& form, ui::Form* owner) {
 }
 
 void QtHost::DoEvents() { QCoreApplication::processEvents(); }
+
+bool QtHost::ChooseFont(ui::Font& font) {
+  QFont preset(q(font.name));
+  if (font.size > 0) preset.setPointSizeF(font.size);
+  preset.setBold(font.bold);
+  preset.setItalic(font.italic);
+  preset.setUnderline(font.underline);
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, preset, QApplication::activeWindow(), QString(),
+                                            QFontDialog::ScalableFonts);
+  if (!ok) return false;
+  font.name = chosen.family().toStdString();
+  font.size = static_cast<float>(chosen.pointSizeF() > 0 ? chosen.pointSizeF() : font.size);
+  font.bold = chosen.bold();
+  font.italic = chosen.italic();
+  font.underline = chosen.underline();
+  return true;
+}
+
+namespace {
+
+// Shows a file dialog for `spec`; the chosen file's full path, or nullopt.
+std::optional<std::string> RunFileDialog(const ui::FileDialogSpec& spec, QFileDialog::AcceptMode mode,
+                                         bool hourglass) {
+  QFileDialog dialog(QApplication::activeWindow(), q(spec.title));
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  QStringList filters;
+  for (const auto& f : spec.filters) filters << q(f.name + " (" + f.patterns + ")");
+  dialog.setNameFilters(filters);
+  if (!filters.isEmpty()) dialog.selectNameFilter(filters.first());
+  if (!spec.initialDir.empty()) dialog.setDirectory(q(spec.initialDir));
+  if (!spec.fileName.empty()) dialog.selectFile(q(spec.fileName));
+  if (!spec.defaultExt.empty()) dialog.setDefaultSuffix(q(spec.defaultExt));
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.confirmOverwrite);
+  // The pointer is an arrow while the teacher chooses.
+  if (hourglass) QApplication::restoreOverrideCursor();
+  const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  if (hourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (!chosen) return std::nullopt;
+  return QDir::cleanPath(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath()).toStdString();
+}
+
+}  // namespace
+
+std::optional<std::string> QtHost::OpenFileDialog(const ui::FileDialogSpec& spec) {
+  return RunFileDialog(spec, QFileDialog::AcceptOpen, hourglass_);
+}
+
+std::optional<std::string> QtHost::SaveFileDialog(const ui::FileDialogSpec& spec) {
+  return RunFileDialog(spec, QFileDialog::AcceptSave, hourglass_);
+}
 
 }  // namespace krv::qt

@@ -1,6 +1,7 @@
 // The real host: Qt message boxes, QSettings, the clipboard, real windows.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <typeindex>
@@ -13,6 +14,8 @@ class Form;
 }
 
 namespace krv::qt {
+
+class HelpWindow;
 
 // Makes the Qt window that shows a form model.
 using ViewFactory = std::function<QWidget*(ui::Form& form, QWidget* parent)>;
@@ -44,12 +47,22 @@ class QtHost : public ui::Host {
   void ShowModal(ui::Form& form, ui::Form* owner) override;
   void ShowModeless(ui::Form& form, ui::Form* owner) override;
   void DoEvents() override;
+  std::optional<std::string> OpenFileDialog(const ui::FileDialogSpec& spec) override;
+  std::optional<std::string> SaveFileDialog(const ui::FileDialogSpec& spec) override;
+  bool ChooseFont(ui::Font& font) override;
+  // Printer orientation, web pages and the help window (qt_host_services.cpp).
+  int PrinterOrientation() override;
+  void OpenUrl(const std::string& address) override;
+  bool ShowHelp(const std::string& helpFile, HelpCommand command, int topic, const std::string& keyword) override;
+  // Closes the help window, if it is open (at shut-down).
+  void CloseHelp();
 
  private:
   QWidget* makeView(ui::Form& form, ui::Form* owner);
   std::unordered_map<std::type_index, ViewFactory> factories_;
   std::unordered_map<ui::Form*, QWidget*> widgets_;
   bool hourglass_ = false;
+  QPointer<HelpWindow> help_;
 };
 
 }  // namespace krv::qt

@@ -2,20 +2,39 @@
 
 #include <QApplication>
 
+#include "app/help.h"
+#include "qt/app_views.h"
+#include "qt/files_views.h"
 #include "qt/main_window.h"
 #include "qt/qt_host.h"
+#include "qt/settings_views.h"
+#include "qt/startup_sequence.h"
 #include "sheet/app.h"
-#include "sheet/init.h"
+#include "sheet/sync.h"
+#include "sheet/view.h"
 
 namespace krv::qt {
 
+namespace {
+
+std::unique_ptr<QWidget> makeMainWindow(App& app, QtHost& host) {
+  auto window = std::make_unique<MainWindow>(app, host);
+  window->onResize = [&app] { Form_Resize(app); };
+  return window;
+}
+
+}  // namespace
+
 int Run(QApplication& qapp) {
+  (void)qapp;
   QtHost host;
   auto app = std::make_unique<App>(host);
-  InitData(*app, 0);
-  MainWindow window(*app, host);
-  window.show();
-  return qapp.exec();
+  RegisterFilesViews(host);
+  RegisterSettingsViews(host);
+  BindViewCommands(*app);
+  BindHelpCommands(*app);
+  return RunStartup(
+      *app, host, [&] { return makeMainWindow(*app, host); }, CommandArguments());
 }
 
 }  // namespace krv::qt

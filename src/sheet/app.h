@@ -3,12 +3,18 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
 
 #include "sheet/frm_main.h"
 #include "sheet/sheet.h"
 #include "ui/host.h"
 
 namespace krv {
+
+// The files the sheet holds open (files subsystem, files/open_files.h).
+struct OpenFiles;
 
 struct App {
   explicit App(ui::Host& h) : host(h), sheet(std::make_unique<Sheet>()), s(*sheet) {}
@@ -19,6 +25,20 @@ struct App {
   std::unique_ptr<Sheet> sheet;
   Sheet& s;
   FrmMain frmMain;
+  // The open data and binder files; made by the files subsystem on first use.
+  std::shared_ptr<OpenFiles> files;
+  // The program's help file (set at start-up); empty = no help.
+  std::string HelpFile;
+
+  // The subsystems' dialogs, each made at its first use (FormT(App&)) and kept
+  // for the whole run. Destroyed before the main window.
+  std::unordered_map<std::type_index, std::unique_ptr<ui::Form>> dialogs;
+  template <class FormT>
+  FormT& Dialog() {
+    auto& slot = dialogs[std::type_index(typeid(FormT))];
+    if (!slot) slot = std::make_unique<FormT>(*this);
+    return static_cast<FormT&>(*slot);
+  }
 };
 
 }  // namespace krv

@@ -135,6 +135,9 @@ class FrmMain : public ui::Form {
   ui::TextBox GText1{"GText1"};
   ui::ComboBox cmbBinder{"cmbBinder"};
   ui::Grid Grid1;
+  // The object that handles Grid1's events (Grid1.events points to it); owned
+  // here so that it lives exactly as long as the grid.
+  std::unique_ptr<ui::GridEvents> Grid1Handler;
 
   // The 25 View menu items in the order of the data toolbar's buttons.
   std::array<MenuItem*, 25> ViewItems();

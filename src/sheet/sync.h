@@ -38,5 +38,10 @@ void Toolbar1View(App& app);
 void Form_Resize(App& app);
 void SetRowHeight(App& app);
 void SetRowNum(App& app);
+// The View menu's bar items: show or hide the main toolbar, the data toolbar
+// and the status bar, then lay the window out again.
+void mnuViewToolBar1_Click(App& app);
+void mnuViewToolBar2_Click(App& app);
+void mnuViewStatusBar_Click(App& app);
 
 }  // namespace krv

@@ -154,12 +154,15 @@ void Grid::SetColSel(int c) {
 }
 
 void Grid::Select(int row, int col, int rowSel, int colSel) {
-  const bool moved = row != row_ || col != col_;
+  const int oldRow = row_, oldCol = col_;
   row_ = row;
   col_ = col;
   rowSel_ = rowSel;
   colSel_ = colSel;
   clampCursor();
+  // Compared after clamping: a request past the edge that leaves the cell
+  // where it was is no move.
+  const bool moved = row_ != oldRow || col_ != oldCol;
   notify(kSelection);
   if (events) {
     if (moved) events->RowColChange();
@@ -382,6 +385,20 @@ uint16_t Grid::intern(const CellStyle& s) {
 void Grid::SetStyle(int row, int col, const CellStyle& style) {
   if (!inRange(row, col)) return;
   style_[index(row, col)] = intern(style);
+  notify(kCells);
+}
+
+void Grid::SetRangeStyle(int row0, int col0, int row1, int col1, const CellStyle& style) {
+  row0 = std::max(row0, 0);
+  col0 = std::max(col0, 0);
+  row1 = std::min(row1, rows_ - 1);
+  col1 = std::min(col1, cols_ - 1);
+  if (row0 > row1 || col0 > col1) return;
+  const uint16_t idx = intern(style);
+  for (int r = row0; r <= row1; ++r) {
+    auto first = style_.begin() + index(r, col0);
+    std::fill(first, first + (col1 - col0 + 1), idx);
+  }
   notify(kCells);
 }
 

@@ -166,6 +166,10 @@ class Grid {
   void SetFillRepeat(bool on) { fillRepeat_ = on; }
   const CellStyle& Style(int row, int col) const;
   void SetStyle(int row, int col, const CellStyle& style);
+  // Gives every cell of the block rows row0..row1, columns col0..col1 the same
+  // look at once (what setting each property in fill mode over that block does),
+  // without touching the current cell or the selection.
+  void SetRangeStyle(int row0, int col0, int row1, int col1, const CellStyle& style);
   // Font seen in a cell: its own or the grid's.
   const Font& CellFont(int row, int col) const;
   void SetCellFontName(const std::string& name);

@@ -4,11 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace ui {
 
 class Form;
+class MenuItem;
+struct Font;
 
 enum class Buttons { OK, OKCancel, YesNo, YesNoCancel };
 enum class Icon { None, Information, Exclamation, Critical, Question };
@@ -16,6 +20,21 @@ enum class Answer { OK, Cancel, Yes, No };
 
 // Mouse pointer shapes.
 enum Pointer { kPointerDefault = 0, kPointerHourglass = 11 };
+
+// What an open or save file dialog shows. Each filter pairs a name with the
+// patterns it matches, blank-separated ("*.KRV *.krv").
+struct FileFilter {
+  std::string name;
+  std::string patterns;
+};
+struct FileDialogSpec {
+  std::string title;
+  std::vector<FileFilter> filters;  // the first one is selected
+  std::string initialDir;           // empty: the dialog's own choice
+  std::string fileName;             // proposed name; empty for none
+  std::string defaultExt;           // added to a name typed without one
+  bool confirmOverwrite = false;    // save dialog: ask before replacing a file
+};
 
 class Host {
  public:
@@ -49,6 +68,39 @@ class Host {
 
   // Lets the window system handle waiting events (paints, clicks).
   virtual void DoEvents() = 0;
+
+  // Opens a menu's items as a context menu at the mouse pointer, over the
+  // owner window; returns once the menu has closed (a chosen item's Click has
+  // run by then).
+  virtual void PopupMenu(MenuItem& menu, Form* owner) { (void)menu, (void)owner; }
+
+  // Page orientation of the default printer: 1 portrait, 2 landscape;
+  // portrait when no printer is installed.
+  virtual int PrinterOrientation() { return 1; }
+
+  // Opens a web address in the default browser; a failure shows nothing.
+  virtual void OpenUrl(const std::string& address) { (void)address; }
+
+  // Shows the program's help file: its contents, one numbered topic, or its
+  // keyword search preset with `keyword`. False when the file cannot be read.
+  enum class HelpCommand { Contents, Topic, Search };
+  virtual bool ShowHelp(const std::string& helpFile, HelpCommand command, int topic, const std::string& keyword) {
+    (void)helpFile, (void)command, (void)topic, (void)keyword;
+    return false;
+  }
+
+  // The font dialog, offering the scalable fonts of screen and printer and
+  // preset with `font`. True with `font` set to the choice; false when the
+  // user cancelled or the dialog could not be shown (`font` unchanged).
+  virtual bool ChooseFont(Font& font) {
+    (void)font;
+    return false;
+  }
+
+  // The open and save file dialogs: the chosen file's full path, or nullopt
+  // when the user cancelled.
+  virtual std::optional<std::string> OpenFileDialog(const FileDialogSpec& spec) = 0;
+  virtual std::optional<std::string> SaveFileDialog(const FileDialogSpec& spec) = 0;
 };
 
 }  // namespace ui

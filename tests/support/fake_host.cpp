@@ -48,6 +48,26 @@ void FakeHost::ShowModeless(ui::Form& form, ui::Form* /*owner*/) {
   form.Form_Activate();
 }
 
+bool FakeHost::ChooseFont(ui::Font& font) {
+  fontPresets.push_back(font);
+  if (fontAnswers.empty()) return false;
+  const std::optional<ui::Font> answer = fontAnswers.front();
+  fontAnswers.pop_front();
+  if (!answer) return false;
+  font = *answer;
+  return true;
+}
+
+std::optional<std::string> FakeHost::OpenFileDialog(const ui::FileDialogSpec& spec) {
+  fileDialogs.push_back(spec);
+  if (fileAnswers.empty()) return std::nullopt;
+  std::optional<std::string> answer = fileAnswers.front();
+  fileAnswers.pop_front();
+  return answer;
+}
+
+std::optional<std::string> FakeHost::SaveFileDialog(const ui::FileDialogSpec& spec) { return OpenFileDialog(spec); }
+
 std::vector<std::string> FakeHost::MessageTexts() const {
   std::vector<std::string> texts;
   for (const auto& m : messages) texts.push_back(m.text);

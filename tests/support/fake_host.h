@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,11 @@ class FakeHost : public ui::Host {
                          const std::string& fallback) override;
   void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                    const std::string& value) override;
-  int64_t MonotonicMs() override { return clockMs; }
+  int64_t MonotonicMs() override {
+    const int64_t now = clockMs;
+    clockMs += clockStepMs;
+    return now;
+  }
   std::string CurrentDir() override { return currentDir; }
   bool SetCurrentDir(const std::string& dir) override {
     currentDir = dir;
@@ -57,6 +62,41 @@ class FakeHost : public ui::Host {
   void ShowModal(ui::Form& form, ui::Form* owner) override;
   void ShowModeless(ui::Form& form, ui::Form* owner) override;
   void DoEvents() override { ++doEventsCalls; }
+
+  // Font dialog: each call records its preset and takes the next answer
+  // (a font, or nullopt for Cancel); with none left it is cancelled.
+  std::deque<std::optional<ui::Font>> fontAnswers;
+  std::vector<ui::Font> fontPresets;
+  bool ChooseFont(ui::Font& font) override;
+
+  // Printer, web pages and help: the orientation the default printer
+  // reports, the addresses opened, every help request, and whether the help
+  // file can be read.
+  int printerOrientation = 1;
+  std::vector<std::string> openedUrls;
+  struct HelpRequest {
+    std::string file;
+    HelpCommand command;
+    int topic;
+    std::string keyword;
+  };
+  std::vector<HelpRequest> helpRequests;
+  bool helpReadable = true;
+  int PrinterOrientation() override { return printerOrientation; }
+  void OpenUrl(const std::string& address) override { openedUrls.push_back(address); }
+  bool ShowHelp(const std::string& helpFile, HelpCommand command, int topic, const std::string& keyword) override {
+    helpRequests.push_back({helpFile, command, topic, keyword});
+    return helpReadable;
+  }
+  // Each reading of the clock moves it on by this much (a waiting loop ends).
+  int64_t clockStepMs = 0;
+
+  // File dialogs: each call records its spec and takes the next answer (a
+  // full path, or nullopt for Cancel); with none left it is cancelled.
+  std::deque<std::optional<std::string>> fileAnswers;
+  std::vector<ui::FileDialogSpec> fileDialogs;
+  std::optional<std::string> OpenFileDialog(const ui::FileDialogSpec& spec) override;
+  std::optional<std::string> SaveFileDialog(const ui::FileDialogSpec& spec) override;
 
   // The texts of the message boxes shown so far.
   std::vector<std::string> MessageTexts() const;

@@ -1,0 +1,120 @@
+// Saving and loading a full sheet: 600 students, five viewpoints of sixteen
+// items in every term, every mark, result and memo filled.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "files/data_file_format.h"
+#include "files/open_files.h"
+#include "files/reader.h"
+#include "files/writer.h"
+#include "sheet/app.h"
+#include "sheet/init.h"
+#include "sheet/sync.h"
+
+namespace {
+
+using namespace krv;
+
+// A host that answers every question at once and shows nothing.
+class QuietHost : public ui::Host {
+ public:
+  ui::Answer MsgBox(const std::string&, ui::Buttons, ui::Icon, const std::string&) override { return ui::Answer::OK; }
+  std::string GetSetting(const std::string&, const std::string&, const std::string&,
+                         const std::string& fallback) override {
+    return fallback;
+  }
+  void SaveSetting(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+  int64_t MonotonicMs() override { return 0; }
+  std::string CurrentDir() override { return "/tmp"; }
+  bool SetCurrentDir(const std::string&) override { return true; }
+  std::string ProgramDir() override { return "/tmp"; }
+  void SetMousePointer(int) override {}
+  std::string ClipboardText() override { return {}; }
+  void SetClipboardText(const std::string&) override {}
+  void ShowModal(ui::Form&, ui::Form*) override {}
+  void ShowModeless(ui::Form&, ui::Form*) override {}
+  void DoEvents() override {}
+  std::optional<std::string> OpenFileDialog(const ui::FileDialogSpec&) override { return std::nullopt; }
+  std::optional<std::string> SaveFileDialog(const ui::FileDialogSpec&) override { return std::nullopt; }
+};
+
+struct FullSheet {
+  QuietHost host;
+  std::unique_ptr<App> app = std::make_unique<App>(host);
+  std::string dir;
+  std::string path;
+
+  FullSheet() {
+    char templ[] = "/tmp/krv-bench-XXXXXX";
+    dir = ::mkdtemp(templ);
+    path = dir + "/full.KRV";
+    Sheet& s = app->s;
+    app->frmMain.Grid1.SetRows(kGridRows);
+    InitData(*app, 0);
+    s.Head.MKantenNum = 5;
+    for (auto& term : s.Disp.KantenNum) term.fill(kItems);
+    for (int i = 1; i <= kMaxStudents; ++i) {
+      const int slot = TakeFreeSlot(s);
+      auto& rec = s.Student[slot];
+      rec.Kumi = static_cast<int16_t>(1 + i / 40);
+      rec.Seibetu = static_cast<int16_t>(1 + i % 2);
+      rec.Bangou = static_cast<int16_t>(1 + i % 40);
+      rec.Simei = "生徒 " + std::to_string(i);
+      for (auto& term : rec.Score)
+        for (auto& vp : term)
+          for (int it = 1; it <= kItems; ++it) vp[it] = static_cast<float>((i + it) % 11);
+      for (int t = 0; t < kTerms; ++t) {
+        for (int v = 0; v < kViewpoints; ++v) {
+          rec.KojinText[t][v] = "○";
+          rec.KantenText[t][v] = "Ａ";
+        }
+        rec.Hyoutei[t] = "５";
+      }
+      rec.Memo = "連絡事項あり";
+      s.RowIdx[++s.RowIdx[0]] = static_cast<int16_t>(slot);
+    }
+    SetItem(*app);
+    Calc(*app);
+    s.DataPath = path;
+    s.DataFileName = "full.KRV";
+    OpenDataFile(*app, path, true);
+  }
+  ~FullSheet() {
+    app.reset();
+    std::filesystem::remove_all(dir);
+  }
+};
+
+void BM_SaveFullSheet(benchmark::State& state) {
+  FullSheet sheet;
+  for (auto _ : state) {
+    if (SaveData(*sheet.app) != 1) state.SkipWithError("save failed");
+  }
+  state.SetLabel(std::to_string(std::filesystem::file_size(sheet.path)) + " bytes");
+}
+BENCHMARK(BM_SaveFullSheet)->Unit(benchmark::kMillisecond);
+
+// The same without the disk: the file image alone.
+void BM_BuildFullSheetImage(benchmark::State& state) {
+  FullSheet sheet;
+  const std::vector<float> heights(kMaxStudents, 240.0f);
+  for (auto _ : state) benchmark::DoNotOptimize(BuildDataFileImage(sheet.app->s, heights));
+}
+BENCHMARK(BM_BuildFullSheetImage)->Unit(benchmark::kMillisecond);
+
+void BM_LoadFullSheet(benchmark::State& state) {
+  FullSheet sheet;
+  SaveData(*sheet.app);
+  for (auto _ : state) {
+    sheet.app->s.DataFileName = sheet.path;
+    if (LoadData2(*sheet.app, 1) != 1) state.SkipWithError("load failed");
+  }
+}
+BENCHMARK(BM_LoadFullSheet)->Unit(benchmark::kMillisecond);
+
+}  // namespace

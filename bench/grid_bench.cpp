@@ -1,0 +1,85 @@
+// Painting one screen of the sheet grid (about 40 rows x 25 columns of a
+// 602 x 330 grid) into an image, offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <memory>
+#include <string>
+
+#include "qt/grid_widget.h"
+
+namespace {
+
+QApplication& Application() {
+  // One application for the whole run, left alive until the process ends.
+  static QApplication* app = [] {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "krv_bench";
+    static char* argv[] = {name, nullptr};
+    return new QApplication(argc, argv);
+  }();
+  return *app;
+}
+
+void FillSheet(ui::Grid& g) {
+  g.SetRedraw(false);
+  g.SetRows(602);
+  g.SetCols(330);
+  g.SetFixedRows(2);
+  g.SetFixedCols(5);
+  for (int r = 2; r < g.Rows(); ++r) {
+    g.SetTextMatrix(r, 0, std::to_string(r - 1));
+    g.SetTextMatrix(r, 1, std::to_string(1 + r / 40));
+    g.SetTextMatrix(r, 2, std::to_string(r % 2));
+    g.SetTextMatrix(r, 3, std::to_string(r % 40 + 1));
+    g.SetTextMatrix(r, 4, "生徒　" + std::to_string(r));
+    for (int c = 5; c < g.Cols(); ++c) g.SetTextMatrix(r, c, std::to_string((r * 7 + c) % 100) + ".5");
+  }
+  for (int c = 5; c < g.Cols(); ++c) {
+    g.SetTextMatrix(0, c, "1");
+    g.SetTextMatrix(1, c, "項目" + std::to_string(c));
+    g.SetColAlignment(c, c % 3 == 0 ? ui::kAlignGeneral : ui::kAlignRight);
+  }
+  g.SetColWidth(4, 1600);
+  // A few columns in other fonts and colours, as a formatted sheet has.
+  for (int c = 8; c < g.Cols(); c += 6) {
+    ui::CellStyle s;
+    s.font = ui::Font{"ＭＳ ゴシック", 11.0f, c % 12 == 2, false, false};
+    s.fore = 0x00800000;
+    s.back = 0x00E0FFFF;
+    g.SetRangeStyle(2, c, g.Rows() - 1, c, s);
+  }
+  g.SetRedraw(true);
+}
+
+void PaintScreen(benchmark::State& state, int topRow, int leftCol, bool block) {
+  Application();
+  ui::Grid grid;
+  FillSheet(grid);
+  krv::qt::GridWidget widget(grid);
+  // 25 columns of 960 twips and 40 rows of 240 twips at the screen's dpi.
+  widget.resize(widget.ToPixelsX(26 * 960), widget.ToPixelsY(41 * 240));
+  widget.show();
+  QApplication::processEvents();
+  grid.SetTopRow(topRow);
+  grid.SetLeftCol(leftCol);
+  if (block) grid.Select(topRow + 3, leftCol + 2, topRow + 20, leftCol + 10);
+  QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    widget.render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.counters["rows"] = static_cast<double>(widget.VisibleRows().size());
+  state.counters["cols"] = static_cast<double>(widget.VisibleColumns().size());
+}
+
+void BM_GridPaintScreen(benchmark::State& state) { PaintScreen(state, 2, 5, false); }
+void BM_GridPaintScrolledWithSelection(benchmark::State& state) { PaintScreen(state, 300, 150, true); }
+
+}  // namespace
+
+BENCHMARK(BM_GridPaintScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridPaintScrolledWithSelection)->Unit(benchmark::kMillisecond);

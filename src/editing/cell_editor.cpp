@@ -1,0 +1,208 @@
+#include "editing/cell_editor.h"
+
+#include "editing/grid_nav.h"
+#include "sheet/app.h"
+#include "sheet/sync.h"
+#include "ui/text.h"
+
+namespace krv {
+
+namespace {
+
+// Keys whose character starts a typed edit: letters, the digit row, the
+// space bar, the keypad digits and its * + - . / keys.
+bool IsStartingKey(int key) {
+  return (key >= 65 && key <= 90) || (key >= 48 && key <= 59) || key == vk::Space || (key >= 96 && key <= 107) ||
+         (key >= 109 && key <= 111);
+}
+
+bool HasControlChar(const std::string& text) {
+  for (unsigned char ch : text)
+    if (ch < 0x20 || ch == 0x7F) return true;
+  return false;
+}
+
+}  // namespace
+
+CellEditor* Editor(App& app) { return dynamic_cast<CellEditor*>(app.frmMain.Grid1Handler.get()); }
+
+// --- starting an edit
+
+void CellEditor::startEdit(int16_t mode, std::string seed) {
+  EditMode = mode;
+  seed_ = std::move(seed);
+  seedPending_ = true;
+  app_.frmMain.txtInput.SetFocus();
+}
+
+void CellEditor::StartTypedEdit(std::string seed) { startEdit(1, std::move(seed)); }
+
+void CellEditor::StartCellEdit() { startEdit(2, {}); }
+
+void CellEditor::Grid1_KeyDown(int& keyCode, int shift) {
+  lastKeyCode_ = keyCode;
+  lastShift_ = shift;
+  if (seedPending_) {
+    // The edit has begun and its keys belong to the input line; Esc gives
+    // up an edit whose input line never got the focus.
+    if (keyCode == vk::Escape) {
+      seedPending_ = false;
+      resetEdit();
+    }
+    keyCode = 0;
+    return;
+  }
+  if (keyCode == vk::Separator) keyCode = vk::Return;
+  switch (keyCode) {
+    case vk::F2:
+      keyCode = 0;
+      StartCellEdit();
+      return;
+    case vk::Delete:
+      keyCode = 0;
+      if (app_.frmMain.mnuEditDel.Click) app_.frmMain.mnuEditDel.Click();
+      return;
+    case vk::Tab:
+      keyCode = 0;
+      GridTabKey(app_, shift);
+      return;
+    case vk::Return:
+      keyCode = 0;
+      GridEnterKey(app_, shift);
+      return;
+    default: return;  // the grid's own navigation
+  }
+}
+
+void CellEditor::Grid1_KeyPress(std::string& text) {
+  Toolbar1View(app_);
+  const int key = lastKeyCode_, shift = lastShift_;
+  lastKeyCode_ = lastShift_ = 0;
+  if (text.empty() || HasControlChar(text)) return;
+  if (seedPending_) {
+    // Typed faster than the focus moved: the characters still count.
+    seed_ += text;
+    text.clear();
+    return;
+  }
+  if ((shift & (vk::kCtrl | vk::kAlt)) != 0) return;
+  // Text that came without a key of its own is an input method's: it starts
+  // an edit as a typed character does. A key's character starts one when
+  // the key is a letter, digit, space or keypad key.
+  const bool fromKey = key != 0 && key != vk::ProcessKey;
+  if (fromKey && !IsStartingKey(key)) return;
+  StartTypedEdit(text == " " ? std::string() : text);
+  text.clear();
+}
+
+void CellEditor::Grid1_KeyUp(int& /*keyCode*/, int /*shift*/) {
+  // Typed edits start on the character itself, so that keys typed before
+  // this one is released are not lost.
+}
+
+void CellEditor::Grid1_DblClick() {
+  if (!seedPending_) StartCellEdit();
+}
+
+void CellEditor::Grid1_MouseDown(int button, int /*shift*/, int32_t /*x*/, int32_t /*y*/) {
+  if (seedPending_) {
+    // A click gives up an edit whose input line never got the focus.
+    seedPending_ = false;
+    resetEdit();
+  }
+  if (button == 2) app_.host.PopupMenu(app_.frmMain.mnuEdit, &app_.frmMain);
+}
+
+void CellEditor::Grid1_MouseUp(int /*button*/, int /*shift*/, int32_t /*x*/, int32_t /*y*/) { Toolbar1View(app_); }
+
+void CellEditor::Grid1_RowColChange() { Toolbar1View(app_); }
+
+// --- the input line
+
+void CellEditor::txtInput_GotFocus() {
+  inputFocused_ = true;
+  const bool starting = seedPending_;
+  seedPending_ = false;
+  auto& m = app_.frmMain;
+  switch (EditMode) {
+    case 0:
+      // Focus put into the input line directly: no edit. The grid's focus
+      // handler finds no ending key and resets.
+      EditMode = 2;
+      m.Grid1.SetFocus();
+      return;
+    case 3: EditMode = 2; break;
+    default:
+      // Modes 1 and 2 seed the line when their edit starts; the focus coming
+      // back to an open edit keeps what has been typed.
+      if (starting) {
+        m.txtInput.Text = EditMode == 1 ? seed_ : m.Grid1.Text();
+        seed_.clear();
+        m.txtInput.SelStart = static_cast<int>(ui::CodePoints(m.txtInput.Text.get()));
+        m.txtInput.SelLength = 0;
+      }
+      break;
+  }
+  m.GText1.Text = m.txtInput.Text.get();
+  placeOverlay();
+}
+
+void CellEditor::txtInput_LostFocus() { inputFocused_ = false; }
+
+void CellEditor::txtInput_KeyDown(int& keyCode, int shift) {
+  if (keyCode == vk::Separator) keyCode = vk::Return;
+  EditShift = static_cast<int16_t>(shift);
+  const bool arrow = keyCode >= vk::Left && keyCode <= vk::Down;
+  const bool ends =
+      keyCode == vk::Return || keyCode == vk::Tab || keyCode == vk::Escape || (arrow && EditMode != 2);
+  if (!ends) return;
+  auto& m = app_.frmMain;
+  EditText = m.txtInput.Text.get();
+  EditKey = static_cast<int16_t>(keyCode);
+  keyCode = 0;
+  m.GText1.Text = std::string();
+  m.Grid1.SetFocus();
+}
+
+void CellEditor::txtInput_KeyPress(std::string& text) {
+  if (HasControlChar(text)) text.clear();
+}
+
+void CellEditor::txtInput_Change() { app_.frmMain.GText1.Text = app_.frmMain.txtInput.Text.get(); }
+
+void CellEditor::GText1_GotFocus() {
+  if (EditMode == 0) {
+    app_.frmMain.Grid1.SetFocus();
+    return;
+  }
+  EditMode = 3;
+  app_.frmMain.txtInput.SetFocus();
+}
+
+// The overlay lies over the current cell: the grid's position plus the
+// sizes of the rows above and the columns to the left that are in sight
+// (frozen ones always are), with the grid's own font.
+void CellEditor::placeOverlay() {
+  auto& m = app_.frmMain;
+  const ui::Grid& g = m.Grid1;
+  int32_t top = g.Top() + 20;
+  for (int r = 0; r < g.Row(); ++r)
+    if (g.RowIsVisible(r)) top += g.RowHeight(r);
+  int32_t left = g.Left() + 40;
+  for (int c = 0; c < g.Col(); ++c)
+    if (g.ColIsVisible(c)) left += g.ColWidth(c);
+  m.GText1.Top = top;
+  m.GText1.Left = left;
+  m.GText1.Width = g.ColWidth(g.Col());
+  m.GText1.Height = g.RowHeight(g.Row());
+  m.GText1.TextFont = g.GridFont();
+  m.GText1.Visible = true;
+}
+
+void CellEditor::resetEdit() {
+  EditKey = 0;
+  app_.frmMain.txtInput.Text = std::string();
+  EditMode = 0;
+}
+
+}  // namespace krv

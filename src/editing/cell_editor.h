@@ -1,0 +1,101 @@
+// In-cell editing of the sheet grid. The grid itself is never edited: while a
+// cell is edited the keystrokes go to the input line txtInput above the grid,
+// and the overlay GText1 lies over the current cell showing a copy of the
+// text. The editor is the grid's event handler object and owns the edit
+// state; the commit of an entry happens when the grid gets the focus back.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/grid.h"
+
+namespace krv {
+
+struct App;
+
+// Windows virtual-key codes the editor acts on.
+namespace vk {
+inline constexpr int Tab = 9, Return = 13, Escape = 27, Space = 32;
+inline constexpr int Left = 37, Up = 38, Right = 39, Down = 40, Delete = 46;
+inline constexpr int Separator = 108, F2 = 113, ProcessKey = 229;
+inline constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
+}  // namespace vk
+
+class CellEditor : public ui::GridEvents {
+ public:
+  explicit CellEditor(App& app) : app_(app) {}
+
+  // Edit state of the main window.
+  // 0 no edit; 1 started by typing on the grid; 2 started by F2 or a double
+  // click, or continued after a click on the overlay (arrow keys move the
+  // caret); 3 the overlay was just clicked (becomes 2 when the input line
+  // has the focus again).
+  int16_t EditMode = 0;
+  int16_t EditKey = 0;    // the key that ended the edit, 0 while none has
+  std::string EditText;   // the input line's text when that key was pressed
+  int16_t EditShift = 0;  // Shift-state mask of the last key in the input line
+
+  // --- the grid's events
+  void GotFocus() override { Grid1_GotFocus(); }
+  void KeyDown(int& keyCode, int shift) override { Grid1_KeyDown(keyCode, shift); }
+  void KeyPress(std::string& text) override { Grid1_KeyPress(text); }
+  void KeyUp(int& keyCode, int shift) override { Grid1_KeyUp(keyCode, shift); }
+  void MouseDown(int button, int shift, int32_t x, int32_t y) override { Grid1_MouseDown(button, shift, x, y); }
+  void MouseUp(int button, int shift, int32_t x, int32_t y) override { Grid1_MouseUp(button, shift, x, y); }
+  void DblClick() override { Grid1_DblClick(); }
+  void RowColChange() override { Grid1_RowColChange(); }
+
+  // Every arrival of the focus on the grid: commits the entry that an
+  // ending key handed over, discards any other, resets the edit state.
+  void Grid1_GotFocus();
+  void Grid1_KeyDown(int& keyCode, int shift);
+  // A typed character or an input method's composed text; starts a typed
+  // edit seeded with it.
+  void Grid1_KeyPress(std::string& text);
+  void Grid1_KeyUp(int& keyCode, int shift);
+  void Grid1_MouseDown(int button, int shift, int32_t x, int32_t y);
+  void Grid1_MouseUp(int button, int shift, int32_t x, int32_t y);
+  void Grid1_DblClick();
+  void Grid1_RowColChange();
+
+  // --- the input line and the overlay
+  void txtInput_GotFocus();
+  void txtInput_LostFocus();
+  // An ending key (Enter, Tab, Esc; an arrow outside mode 2) hands the text
+  // over to the grid and is swallowed (keyCode becomes 0).
+  void txtInput_KeyDown(int& keyCode, int shift);
+  // Control characters never reach the line's text.
+  void txtInput_KeyPress(std::string& text);
+  // The overlay shows what the input line holds.
+  void txtInput_Change();
+  void GText1_GotFocus();
+
+  // Starts an edit typed on the grid, the input line seeded with `seed` (a
+  // character, empty for the space bar, or an input method's text).
+  void StartTypedEdit(std::string seed);
+  // Starts an edit of the current cell's text (F2, double click).
+  void StartCellEdit();
+
+  // True while an edit is open: the input line has the focus for an edit,
+  // or an edit has started and the focus is on its way there.
+  bool IsEditing() const { return seedPending_ || (inputFocused_ && EditMode != 0); }
+
+ private:
+  void startEdit(int16_t mode, std::string seed);
+  void placeOverlay();
+  void resetEdit();
+
+  App& app_;
+  int lastKeyCode_ = 0;  // the key whose character the next KeyPress brings
+  int lastShift_ = 0;
+  std::string seed_;          // the text a typed edit starts with
+  bool seedPending_ = false;  // an edit has started; the input line is not seeded yet
+  bool inputFocused_ = false;
+  bool committing_ = false;   // the commit is running (a message box may bring the focus back)
+};
+
+// The editor installed on the main window (nullptr before InstallEditing).
+CellEditor* Editor(App& app);
+
+}  // namespace krv

@@ -1,0 +1,119 @@
+#include "editing/commit.h"
+
+#include "editing/cell_editor.h"
+#include "editing/grid_nav.h"
+#include "sheet/app.h"
+#include "sheet/sync.h"
+#include "sheet/undo.h"
+#include "ui/text.h"
+
+namespace krv {
+
+namespace {
+
+// Resets a flag when the scope ends, however it ends.
+class FlagScope {
+ public:
+  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+  ~FlagScope() { flag_ = false; }
+
+ private:
+  bool& flag_;
+};
+
+bool IsCommitKey(int key, int editMode) {
+  return key == vk::Return || key == vk::Tab || (key >= vk::Left && key <= vk::Down && editMode != 2);
+}
+
+}  // namespace
+
+bool IsHalfWidthColumn(int d) {
+  if (d >= 1 && d <= 3) return true;
+  if (d == ColGrandTotal) return true;
+  for (int t = 0; t < kTerms; ++t) {
+    const int o = TermOffset(t);
+    if (d >= o + 7 && d <= o + 97) return true;     // total, subtotals, items, intra-individual values
+    if (d >= o + 103 && d <= o + 107) return true;  // viewpoint-grade values
+  }
+  return false;
+}
+
+void FillNewRowDefaults(App& app, int row) {
+  ui::Grid& g = app.frmMain.Grid1;
+  const int above = row - 1;
+  const auto text = [&](int r, int c) -> const std::string& { return g.TextMatrix(r, c); };
+  if (text(row, 1).empty()) g.SetTextMatrix(row, 1, ui::Val(text(above, 1)) >= 1 ? text(above, 1) : "1");
+  if (text(row, 2).empty()) {
+    if (text(row, 1) == text(above, 1)) {
+      g.SetTextMatrix(row, 2, text(above, 2));
+    } else {
+      g.SetTextMatrix(row, 2, "0");
+      if (text(row, 3).empty()) g.SetTextMatrix(row, 3, "1");
+    }
+  }
+  if (text(row, 3).empty()) {
+    const double number = ui::Val(text(above, 3));
+    const bool next = text(row, 2) == text(above, 2) && number >= 1;
+    g.SetTextMatrix(row, 3, next ? ui::PlainNumberText(static_cast<float>(number + 1)) : "1");
+  }
+}
+
+bool CommitCellEntry(App& app, const std::string& entry) {
+  Sheet& s = app.s;
+  ui::Grid& g = app.frmMain.Grid1;
+  const int row = g.Row(), col = g.Col();
+  if (row < 0 || row >= g.Rows() || col < 0 || col >= s.ColCount || col >= kColumnIds) return true;
+  const int d = s.ColMap[col];
+  if (d < 0 || d >= kColumnIds) return true;
+  if (s.Disp.ColLocked[d] != 0) {
+    app.host.MsgBox(kColumnLockedText, ui::Buttons::OK, ui::Icon::None, "KRV");
+    return false;
+  }
+  const bool halfWidth = IsHalfWidthColumn(d);
+  std::string shown = halfWidth ? ui::ToHalfWidth(entry) : entry;
+  // Blanks alone (ASCII or full-width) clear the cell, as an empty entry does.
+  if (ui::Trim(ui::ToHalfWidth(shown)).empty()) shown.clear();
+
+  s.Modified = 1;
+  SetUndo(app, UndoCellEdit, static_cast<int16_t>(row), static_cast<int16_t>(col), 0, 0,
+          g.TextMatrix(row, col) + "\r\n");
+  g.SetTextMatrix(row, col, shown);
+  if (row == 0) {
+    // The weight is read from the cell as written, so that full-width
+    // digits count as the digits the cell shows.
+    s.Disp.ColWeight[d] = static_cast<float>(ui::Val(shown));
+    Calc(app);
+    DispData(app, 0);
+  } else if (row == 1) {
+    s.Disp.ColName[d] = shown.empty() ? std::string() : ui::Trim(entry);
+  } else {
+    if (s.RowIdx[row - 1] == 0) FillNewRowDefaults(app, row);
+    Grid1L2KRV(app, row);
+    Calc1L(app, row);
+    Disp1L(app, row);
+  }
+  return true;
+}
+
+void CellEditor::Grid1_GotFocus() {
+  // The commit's own message boxes give the focus back to the grid while
+  // the commit runs; that arrival is not a new one.
+  if (committing_) return;
+  seedPending_ = false;
+  auto& m = app_.frmMain;
+  m.GText1.Visible = false;
+  m.txtInput.Text = EditText;
+  const int key = EditKey, shift = EditShift;
+  // Taken now, so that no later arrival of the focus commits it again.
+  EditKey = 0;
+  if (IsCommitKey(key, EditMode)) {
+    FlagScope scope(committing_);
+    if (!CommitCellEntry(app_, m.txtInput.Text.get())) return;  // refused: the line keeps the text
+    MoveAfterCommit(app_, key, shift);
+  }
+  resetEdit();
+}
+
+}  // namespace krv

@@ -1,0 +1,27 @@
+#include "editing/editing.h"
+
+#include <memory>
+
+#include "editing/cell_editor.h"
+#include "editing/undo_replay.h"
+#include "sheet/app.h"
+
+namespace krv {
+
+void InstallEditing(App& app) {
+  auto& m = app.frmMain;
+  auto editor = std::make_unique<CellEditor>(app);
+  CellEditor* e = editor.get();
+  m.Grid1.events = e;
+  m.Grid1Handler = std::move(editor);
+
+  m.txtInput.GotFocus = [e] { e->txtInput_GotFocus(); };
+  m.txtInput.LostFocus = [e] { e->txtInput_LostFocus(); };
+  m.txtInput.KeyDown = [e](int& keyCode, int shift) { e->txtInput_KeyDown(keyCode, shift); };
+  m.txtInput.KeyPress = [e](std::string& text) { e->txtInput_KeyPress(text); };
+  m.txtInput.Change = [e] { e->txtInput_Change(); };
+  m.GText1.GotFocus = [e] { e->GText1_GotFocus(); };
+  m.mnuEditUndo.Click = [&app] { mnuEditUndo_Click(app); };
+}
+
+}  // namespace krv

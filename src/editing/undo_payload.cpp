@@ -1,0 +1,80 @@
+#include "editing/undo_payload.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+#include "sheet/sheet.h"
+#include "ui/text.h"
+
+namespace krv {
+
+namespace {
+
+// Rounds half to even and holds the result within lo..hi (NaN reads 0).
+double RoundWithin(double value, double lo, double hi) {
+  if (std::isnan(value)) return 0;
+  return std::clamp(std::nearbyint(value), lo, hi);
+}
+
+}  // namespace
+
+bool PayloadReader::Next(std::string& field) {
+  field.clear();
+  if (AtEnd()) return false;
+  const size_t tab = text_.find('\t', pos_);
+  const size_t crlf = text_.find("\r\n", pos_);
+  const size_t end = std::min(tab, crlf);
+  if (end == std::string_view::npos) {
+    field.assign(text_.substr(pos_));
+    pos_ = text_.size();
+    lineEnded_ = true;
+    return true;
+  }
+  field.assign(text_.substr(pos_, end - pos_));
+  lineEnded_ = end == crlf;
+  pos_ = end + (lineEnded_ ? 2 : 1);
+  return true;
+}
+
+bool PayloadReader::NextLine(std::string& field) {
+  field.clear();
+  if (AtEnd()) return false;
+  const size_t crlf = text_.find("\r\n", pos_);
+  const size_t end = crlf == std::string_view::npos ? text_.size() : crlf;
+  field.assign(text_.substr(pos_, end - pos_));
+  pos_ = std::min(text_.size(), end + 2);
+  lineEnded_ = true;
+  return true;
+}
+
+void PayloadReader::SkipRestOfLine() {
+  if (lineEnded_) return;
+  const size_t crlf = text_.find("\r\n", pos_);
+  pos_ = crlf == std::string_view::npos ? text_.size() : crlf + 2;
+  lineEnded_ = true;
+}
+
+float FloatField(std::string_view field) {
+  const double value = ui::Val(field);
+  if (std::isnan(value)) return 0;
+  return static_cast<float>(std::clamp(value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
+}
+
+int16_t Int16Field(std::string_view field) {
+  return static_cast<int16_t>(RoundWithin(ui::Val(field), INT16_MIN, INT16_MAX));
+}
+
+int32_t Int32Field(std::string_view field) {
+  return static_cast<int32_t>(RoundWithin(ui::Val(field), INT32_MIN, INT32_MAX));
+}
+
+uint32_t ColorField(std::string_view field) {
+  const double v = RoundWithin(ui::Val(field), INT32_MIN, UINT32_MAX);
+  return v < 0 ? static_cast<uint32_t>(static_cast<int32_t>(v)) : static_cast<uint32_t>(v);
+}
+
+float ScoreField(std::string_view field) { return field.empty() ? NoScore : FloatField(field); }
+
+}  // namespace krv

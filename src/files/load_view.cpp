@@ -1,0 +1,82 @@
+#include "files/load_view.h"
+
+#include <cmath>
+
+#include "sheet/app.h"
+#include "sheet/init.h"
+#include "sheet/sync.h"
+#include "ui/text.h"
+
+namespace krv {
+
+namespace {
+constexpr const char* kAccessKeys[kViewpoints] = {"(&I)", "(&S)", "(&G)", "(&T)", "(&5)"};
+}
+
+void ShowLoadedViewpoints(App& app) {
+  Sheet& s = app.s;
+  auto& m = app.frmMain;
+  const int count = s.Head.MKantenNum;
+  for (int t = 0; t < kTerms; ++t) {
+    auto items = m.TermSubItems(t);
+    for (int v = 0; v < kViewpoints; ++v) {
+      const std::string name = ui::Trim(s.Head.Kanten[v]);
+      if (auto* b = m.Toolbar2.ButtonAt(8 * t + v + 2)) b->ToolTipText = name + "のデータを表示";
+      items[v]->Caption = name + kAccessKeys[v];
+    }
+    items[3]->Visible = count >= 4;
+    items[4]->Visible = count == 5;
+    if (auto* b = m.Toolbar2.ButtonAt(8 * t + 5)) b->Visible = count >= 4;
+    if (auto* b = m.Toolbar2.ButtonAt(8 * t + 6)) b->Visible = count == 5;
+  }
+}
+
+void ShowLoadedCheckMarks(App& app) {
+  const auto& vc = app.s.Disp.ViewCheck;
+  auto& m = app.frmMain;
+  m.mnuRowFix.Checked = vc[0][1] != 0;
+  m.mnuColFix.Checked = vc[0][2] != 0;
+  m.mnuViewToolBar1.Checked = vc[0][3] != 0;
+  m.mnuViewToolBar2.Checked = vc[0][4] != 0;
+  m.mnuAutoFix.Checked = vc[0][5] != 0;
+  for (int t = 1; t <= kTerms; ++t) {
+    m.TermItem(t - 1).Checked = vc[t][0] != 0;
+    auto items = m.TermSubItems(t - 1);
+    for (int code = 1; code <= 7; ++code) items[code - 1]->Checked = vc[t][code] != 0;
+  }
+  m.ToolBar1.Visible = m.mnuViewToolBar1.Checked.get();
+  m.Toolbar2.Visible = m.mnuViewToolBar2.Checked.get();
+  Form_Resize(app);
+}
+
+void ShowLoadedEvaluationMode(App& app) {
+  auto& m = app.frmMain;
+  ShowEvaluationItemsByMode(app);
+  if (app.s.GHyouka() == 0.0f) {
+    m.mnuView1b.Checked = false;
+    m.mnuView2b.Checked = false;
+  } else {
+    m.mnuView1k.Checked = false;
+    m.mnuView2k.Checked = false;
+  }
+}
+
+void ApplyLoadedFonts(App& app) {
+  auto& f = app.s.Fonts;
+  auto& grid = app.frmMain.Grid1;
+  for (int row = 0; row < 2; ++row)
+    grid.SetRowHeight(row, ui::ToInt32(app.s.Disp.HeaderRowHeight[row]).value_or(-1));
+  ui::Font font;
+  font.name = f.DefFontName;
+  font.size = f.DefFontSize;
+  font.bold = f.DefFontBold != 0;
+  font.italic = f.DefFontItalic != 0;
+  font.underline = f.DefFontUnderline != 0;
+  grid.SetGridFont(font);
+  for (int id = 0; id < kColumnIds; ++id) {
+    if (f.ColFontName[id].empty()) f.ColFontName[id] = f.DefFontName;
+    if (!(f.ColFontSize[id] >= 1.0f)) f.ColFontSize[id] = f.DefFontSize;
+  }
+}
+
+}  // namespace krv

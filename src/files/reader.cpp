@@ -1,0 +1,223 @@
+#include "files/reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "app/config.h"
+#include "files/data_file_format.h"
+#include "files/frm_login.h"
+#include "files/import_hook.h"
+#include "files/load_view.h"
+#include "files/open_files.h"
+#include "files/password.h"
+#include "files/recent_files.h"
+#include "sheet/app.h"
+#include "sheet/init.h"
+#include "sheet/sync.h"
+#include "sheet/undo.h"
+#include "sheet/view.h"
+#include "ui/text.h"
+
+namespace krv {
+
+namespace {
+
+void Notice(App& app, const std::string& text) { app.host.MsgBox(text, ui::Buttons::OK, ui::Icon::None, "KRV"); }
+
+// The failure exit: the message naming the step (not after a refused
+// version or a password given up), then the empty sheet.
+int LoadFailed(App& app, int step, bool withMessage) {
+  CloseDataFile(app);
+  app.host.SetMousePointer(ui::kPointerDefault);
+  if (withMessage)
+    Notice(app, "データファイルを正常に読み込めません。" + ui::IntText(step) + "\nFileName : " + app.s.DataFileName);
+  ResetAfterFailedLoad(app);
+  return 0;
+}
+
+std::string FolderWithSeparator(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Step 1: the file to read, from the open dialog or as the caller named it.
+// False when the dialog was cancelled.
+bool ChooseFile(App& app, int mode) {
+  Sheet& s = app.s;
+  if (mode == 0) {
+    ui::FileDialogSpec spec;
+    spec.title = "ファイルを開く";
+    spec.filters = {{"Data File", "*.KRV *.krv *.DAT *.dat"}, {"All Files", "*"}};
+    spec.defaultExt = "KRV";
+    const std::optional<std::string> chosen = app.host.OpenFileDialog(spec);
+    app.frmMain.Refresh();
+    if (!chosen) return false;
+    s.DataPath = *chosen;
+    s.DataDir = FolderWithSeparator(s.DataPath);
+    s.DataFileName = s.DataPath.substr(s.DataDir.size());
+    if (!s.DataDir.empty()) app.host.SetCurrentDir(s.DataDir);
+    return true;
+  }
+  s.DataPath = s.DataFileName.find('/') != std::string::npos ? s.DataFileName : s.DataDir + s.DataFileName;
+  if (!s.DataPath.empty() && s.DataPath[0] != '/') {
+    std::string cwd = app.host.CurrentDir();
+    if (cwd.empty() || cwd.back() != '/') cwd += '/';
+    s.DataPath = cwd + s.DataPath;
+  }
+  return true;
+}
+
+// Steps 4 and 5 up to the reopening: the file exists as a regular file with
+// at least one byte. Returns kStepOk or the failing step.
+int TestRead(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return kStepOpen;
+  struct stat st {};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  ::close(fd);
+  if (!regular) return kStepOpen;
+  return st.st_size > 0 ? kStepOk : kStepHead;
+}
+
+// Step 9: the password of a protected file; false when it was not accepted.
+bool Login(App& app) {
+  app.s.LoginMode = 0;
+  app.s.LoginOK = 0;
+  app.host.SetMousePointer(ui::kPointerDefault);
+  app.host.ShowModal(app.Dialog<FrmLogin>(), &app.frmMain);
+  app.frmMain.Refresh();
+  app.host.SetMousePointer(ui::kPointerHourglass);
+  return app.s.LoginOK != 0;
+}
+
+// Steps 20 to 24: the file's students into slots 1..n in file order, every
+// other slot freed, the grid's rows and row heights.
+void TakeStudents(App& app, Sheet& fresh) {
+  Sheet& s = app.s;
+  auto& grid = app.frmMain.Grid1;
+  const int n = s.Head.StudentNum;
+  s.RowIdx.fill(0);
+  s.RowIdx[0] = static_cast<int16_t>(n);
+  grid.SetRedraw(false);
+  grid.SetRows(kGridRows);
+  for (int i = 1; i <= n; ++i) {
+    s.RowIdx[i] = static_cast<int16_t>(i);
+    s.Student[i] = std::move(fresh.Student[i]);
+    s.Student[i].InUse = 1;
+    grid.SetRowHeight(i + 1, ui::ToInt32(s.Student[i].RowHeight).value_or(-1));
+  }
+  for (int slot = n + 1; slot <= kMaxStudents; ++slot)
+    if (s.Student[slot].InUse != 0) KRVClear(s, slot);
+  if (s.Head.ViewNumFix != 0) {
+    s.Head.ViewNum = static_cast<int16_t>(n + 2);
+    grid.SetRows(n + 4);
+  } else {
+    grid.SetRows(kGridRows);
+  }
+  grid.SetRedraw(true);
+}
+
+}  // namespace
+
+void SetMainCaption(App& app, bool withName) {
+  std::string caption = config::ApplicationTitle;
+  if (withName) caption += " - " + app.s.DataFileName;
+  app.frmMain.Caption = caption;
+}
+
+void ResetAfterFailedLoad(App& app) {
+  Sheet& s = app.s;
+  auto& m = app.frmMain;
+  CloseDataFile(app);
+  if (s.BindFileNo != 0) CloseBinderFile(app);
+  s.DataFileName.clear();
+  InitData(app, 0);
+  m.mnuProtect.Caption = "保護(&P)";  // InitData has switched the protection off
+  m.Grid1.Clear();
+  SetRowNum(app);
+  s.RowIdx.fill(0);
+  SetItem(app);
+  Toolbar2View(app);
+  SetMainCaption(app, false);
+  m.SetStatus("");
+}
+
+int LoadData2(App& app, int mode) {
+  Sheet& s = app.s;
+  auto& m = app.frmMain;
+  if (!ChooseFile(app, mode)) return -1;
+  CloseDataFile(app);
+  // A pending "add to the binder" belonged to the sheet being replaced.
+  s.BindAddPending = 0;
+  app.host.SetMousePointer(ui::kPointerHourglass);
+  SetMainCaption(app, true);
+  m.SetStatus("ファイル読み込み中");
+
+  if (int step = TestRead(s.DataPath); step != kStepOk) return LoadFailed(app, step, true);
+  if (OpenDataFile(app, s.DataPath, false) != 0) return LoadFailed(app, kStepHead, true);
+  FdSource src(Files(app).dataFd);
+  if (!src.ok()) return LoadFailed(app, kStepHead, true);
+  ByteReader r(src);
+
+  DataFileFront front;
+  ReadDataVer(r, front.head.DataVer);
+  if (front.head.DataVer == kDataVerEarlier) {
+    CloseDataFile(app);
+    int16_t importMode = 1;
+    return LoadData(app, importMode) == 1 ? 1 : 0;
+  }
+  if (front.head.DataVer != kDataVer) {
+    Notice(app, "不正なデータファイルです。(2)");
+    return LoadFailed(app, kStepHead, false);
+  }
+  const int frontStep = ReadFrontAfterVersion(r, front);
+  // What blocks 2 and 3 held as far as they were read.
+  if (frontStep == kStepOk || frontStep == kStepPassword) s.UserName = front.userName;
+  if (frontStep == kStepOk) {
+    WipePassword(s.Password);
+    s.Password = std::move(front.password);
+  }
+  if (frontStep != kStepOk) return LoadFailed(app, frontStep, true);
+
+  if (front.head.Protect != 0) {
+    if (!Login(app)) return LoadFailed(app, kStepPassword, false);
+    m.mnuProtect.Caption = "保護解除(&P)";
+  } else {
+    m.mnuProtect.Caption = "保護(&P)";
+  }
+
+  DataHead head = std::move(front.head);
+  if (head.MKantenNum < 3 || head.MKantenNum > 5) head.MKantenNum = 4;
+  // The rest goes into a fresh sheet first: a damaged file leaves nothing of
+  // itself behind.
+  auto fresh = std::make_unique<Sheet>();
+  if (int step = ReadBody(r, head, *fresh); step != kStepOk) return LoadFailed(app, step, true);
+
+  s.Head = std::move(head);
+  s.Disp = std::move(fresh->Disp);
+  s.Fonts = std::move(fresh->Fonts);
+  s.Colors = std::move(fresh->Colors);
+  s.Print = std::move(fresh->Print);
+  s.Hyouka = std::move(fresh->Hyouka);
+  if (s.BindPath.empty()) s.BindPath = s.Head.BindName;
+
+  ShowLoadedViewpoints(app);
+  ShowLoadedCheckMarks(app);
+  ShowLoadedEvaluationMode(app);
+  Toolbar2View(app);
+  ApplyLoadedFonts(app);
+  TakeStudents(app, *fresh);
+
+  ClearUndo(s);
+  m.mnuEditUndo.Enabled = false;
+  PromoteFileMRU(app, s.DataPath);
+  Calc(app);
+  m.SetStatus("");
+  app.host.SetMousePointer(ui::kPointerDefault);
+  return 1;
+}
+
+}  // namespace krv

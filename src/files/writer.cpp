@@ -1,0 +1,101 @@
+#include "files/writer.h"
+
+#include <cerrno>
+#include <vector>
+
+#include "files/binder.h"
+#include "files/data_file_format.h"
+#include "files/open_files.h"
+#include "files/password.h"
+#include "files/recent_files.h"
+#include "files/safe_write.h"
+#include "sheet/app.h"
+#include "ui/text.h"
+
+namespace krv {
+
+namespace {
+
+int16_t Mark(const ui::MenuItem& item) { return item.Checked.get() ? -1 : 0; }
+
+// Steps 4 to 7: the header, view, row-height and font fields that the save
+// takes from the main window; they stay in memory.
+void RefreshFromWindow(App& app) {
+  Sheet& s = app.s;
+  auto& m = app.frmMain;
+  s.Head.DataVer = std::string(kDataVer);
+  s.Head.StudentNum = s.RowIdx[0];
+  if (!m.cmbBinder.Visible.get()) s.Head.BindFlag = 0;
+  auto& vc = s.Disp.ViewCheck;
+  vc[0][1] = Mark(m.mnuRowFix);
+  vc[0][2] = Mark(m.mnuColFix);
+  vc[0][3] = Mark(m.mnuViewToolBar1);
+  vc[0][4] = Mark(m.mnuViewToolBar2);
+  vc[0][5] = Mark(m.mnuAutoFix);
+  for (int t = 1; t <= kTerms; ++t) {
+    vc[t][0] = Mark(m.TermItem(t - 1));
+    auto items = m.TermSubItems(t - 1);
+    for (int code = 1; code <= 7; ++code) vc[t][code] = Mark(*items[code - 1]);
+  }
+  s.Disp.HeaderRowHeight = {static_cast<float>(m.Grid1.RowHeight(0)), static_cast<float>(m.Grid1.RowHeight(1))};
+  const ui::Font& font = m.Grid1.GridFont();
+  s.Fonts.DefFontName = font.name;
+  s.Fonts.DefFontSize = font.size;
+  s.Fonts.DefFontBold = font.bold ? -1 : 0;
+  s.Fonts.DefFontItalic = font.italic ? -1 : 0;
+  s.Fonts.DefFontUnderline = font.underline ? -1 : 0;
+}
+
+// A protected sheet's password in the stored form; an earlier form (or none,
+// the empty earlier text) is hashed now. False when the hash failed.
+bool PasswordStored(Sheet& s) {
+  if (s.Head.Protect == 0 || s.Password.form == PasswordRec::kStored) return true;
+  std::string text = ui::FromCp932(s.Password.earlier);
+  std::optional<PasswordRec> hashed = HashPassword(text);
+  WipeText(text);
+  if (!hashed) return false;
+  WipePassword(s.Password);
+  s.Password = std::move(*hashed);
+  return true;
+}
+
+int SaveFailed(App& app, int err) {
+  CloseDataFile(app);
+  app.host.MsgBox("データファイルを保存できませんでした。" + ui::IntText(err), ui::Buttons::OK, ui::Icon::None, "KRV");
+  app.frmMain.SetStatus("");
+  return 0;
+}
+
+}  // namespace
+
+int SaveData(App& app) {
+  Sheet& s = app.s;
+  auto& m = app.frmMain;
+  OpenFiles& files = Files(app);
+  if (s.DataFileName.empty() || s.DataFileNo == 0 || files.dataFd < 0) {
+    app.host.MsgBox("ファイル名が指定されていないか、\nファイルが開かれていません。", ui::Buttons::OK, ui::Icon::None,
+                    "KRV");
+    return 0;
+  }
+  m.SetStatus("ファイル保存中");
+  RefreshFromWindow(app);
+  if (!PasswordStored(s)) return SaveFailed(app, ENOMEM);
+
+  std::vector<float> rowHeights(static_cast<std::size_t>(std::max<int>(s.RowIdx[0], 0)));
+  for (std::size_t i = 0; i < rowHeights.size(); ++i)
+    rowHeights[i] = static_cast<float>(m.Grid1.RowHeight(static_cast<int>(i) + 2));
+  const std::string image = BuildDataFileImage(s, rowHeights);
+  if (int err = ReplaceFileContents(files.dataPath, files.dataFd, image, files.failHook)) return SaveFailed(app, err);
+
+  s.Modified = 0;
+  if (s.BindAddPending == 1) {
+    SaveBinder(app);
+    s.BindAddPending = 0;  // used once, whatever the binder said
+    DispBinder(app);
+  }
+  if (!s.DataPath.empty() && s.DataPath[0] == '/') PromoteFileMRU(app, s.DataPath);
+  m.SetStatus("");
+  return 1;
+}
+
+}  // namespace krv

@@ -1,0 +1,28 @@
+// The grid's fonts and colours in Qt terms: the Windows font names a sheet
+// carries become an installed Japanese font, and Windows colour values (with
+// the system colours) become QColor.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "ui/grid.h"
+
+namespace krv::qt {
+
+// The QFont for a cell font, cached: the same ui::Font always gives the same
+// object, so painting can compare addresses. Windows Japanese names
+// ("ＭＳ 明朝", "MS PGothic", "メイリオ", ...) that are not installed become an
+// installed Japanese font, Mincho faces a serif one, the others a sans one.
+const QFont& ToQFont(const ui::Font& font);
+
+// The installed family that stands for a font name of a sheet.
+QString SubstituteFamily(const QString& name);
+
+// A Windows colour 0x00BBGGRR, or 0x80000000 + n for system colour n (5 window,
+// 8 window text, 13 highlight, 14 highlight text, 15 button face, 18 button
+// text, ...), taken from the application palette.
+QColor ToQColor(ui::Color color);
+
+}  // namespace krv::qt

@@ -1,0 +1,480 @@
+#include "qt/grid_widget.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "qt/fonts.h"
+#include "qt/grid_accessible.h"
+#include "qt/keys.h"
+
+namespace krv::qt {
+
+namespace {
+
+int ButtonCode(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+  }
+}
+
+// A key's text that a user typed: printable, without Ctrl or Alt.
+bool IsTypedText(const QKeyEvent& e) {
+  const QString text = e.text();
+  if (text.isEmpty() || (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+  return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() >= 0x20 && ch.unicode() != 0x7F; });
+}
+
+// Focus that leaves only because the window was deactivated or a popup opened
+// is not a focus change of the grid as the handlers know it (the grid keeps
+// the focus of its window), nor is its return.
+bool IsControlFocusChange(const QFocusEvent& e) {
+  return e.reason() != Qt::ActiveWindowFocusReason && e.reason() != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+GridWidget::GridWidget(ui::Grid& grid, QWidget* parent) : QAbstractScrollArea(parent), grid_(grid) {
+  InstallGridAccessibility();
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_InputMethodEnabled);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  viewport()->setMouseTracking(false);
+  verticalScrollBar()->setSingleStep(1);
+  horizontalScrollBar()->setSingleStep(1);
+  grid_.onChange = [this](unsigned what) { modelChanged(what); };
+  grid_.onFocusRequest = [this] { setFocus(Qt::OtherFocusReason); };
+  syncViewport();
+  syncScrollBars();
+}
+
+GridWidget::~GridWidget() {
+  grid_.onChange = nullptr;
+  grid_.onFocusRequest = nullptr;
+}
+
+// --- geometry
+
+int GridWidget::ToPixelsX(int64_t twips) const {
+  return static_cast<int>(std::lround(static_cast<double>(twips) * logicalDpiX() / 1440.0));
+}
+int GridWidget::ToPixelsY(int64_t twips) const {
+  return static_cast<int>(std::lround(static_cast<double>(twips) * logicalDpiY() / 1440.0));
+}
+int32_t GridWidget::ToTwipsX(int pixels) const {
+  return static_cast<int32_t>(static_cast<int64_t>(pixels) * 1440 / std::max(1, logicalDpiX()));
+}
+int32_t GridWidget::ToTwipsY(int pixels) const {
+  return static_cast<int32_t>(static_cast<int64_t>(pixels) * 1440 / std::max(1, logicalDpiY()));
+}
+
+QRect GridWidget::CellPixelRect(int row, int col) const {
+  const ui::Rect r = grid_.CellRect(row, col);
+  const int left = ToPixelsX(r.left), top = ToPixelsY(r.top);
+  return QRect(left, top, ToPixelsX(int64_t{r.left} + r.width) - left, ToPixelsY(int64_t{r.top} + r.height) - top);
+}
+
+std::vector<GridSpan> GridWidget::spans(bool columns) const {
+  const int count = columns ? grid_.Cols() : grid_.Rows();
+  const int fixed = columns ? grid_.FixedCols() : grid_.FixedRows();
+  const int first = columns ? grid_.LeftCol() : grid_.TopRow();
+  const int limit = columns ? viewport()->width() : viewport()->height();
+  std::vector<GridSpan> out;
+  int64_t pos = 0;  // twips, summed so that rounding never accumulates
+  auto add = [&](int i) {
+    const int32_t size = columns ? grid_.ColWidth(i) : grid_.RowHeight(i);
+    const int start = columns ? ToPixelsX(pos) : ToPixelsY(pos);
+    pos += size;
+    const int end = columns ? ToPixelsX(pos) : ToPixelsY(pos);
+    if (end > start) out.push_back({i, start, end});
+    return end < limit;
+  };
+  for (int i = 0; i < fixed && i < count; ++i)
+    if (!add(i)) return out;
+  for (int i = std::max(first, fixed); i < count; ++i)
+    if (!add(i)) return out;
+  return out;
+}
+
+std::vector<GridSpan> GridWidget::VisibleColumns() const { return spans(true); }
+std::vector<GridSpan> GridWidget::VisibleRows() const { return spans(false); }
+
+// --- model link, viewport and scroll bars
+
+void GridWidget::modelChanged(unsigned what) {
+  if (what & (ui::Grid::kGeometry | ui::Grid::kScroll)) syncScrollBars();
+  if (what & (ui::Grid::kSelection | ui::Grid::kScroll | ui::Grid::kGeometry)) {
+    if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
+  }
+  if (what & ui::Grid::kGeometry) NotifyGridModelReset(this);
+  if ((what & ui::Grid::kSelection) && QAccessible::isActive()) {
+    const bool moved = grid_.Row() != focusRow_ || grid_.Col() != focusCol_;
+    focusRow_ = grid_.Row();
+    focusCol_ = grid_.Col();
+    NotifyGridSelection(this, moved && hasFocus());
+  }
+  viewport()->update();
+}
+
+void GridWidget::syncViewport() {
+  grid_.SetViewport(ToTwipsX(viewport()->width()), ToTwipsY(viewport()->height()));
+}
+
+int GridWidget::minTopRow() const { return std::min(grid_.FixedRows(), std::max(0, grid_.Rows() - 1)); }
+int GridWidget::minLeftCol() const { return std::min(grid_.FixedCols(), std::max(0, grid_.Cols() - 1)); }
+
+// The largest TopRow that still fills the space below the frozen rows.
+int GridWidget::maxTopRow() const {
+  int64_t space = grid_.ViewportHeight();
+  for (int r = 0; r < grid_.FixedRows(); ++r) space -= grid_.RowHeight(r);
+  int top = grid_.Rows() - 1;
+  int64_t used = 0;
+  for (int r = grid_.Rows() - 1; r >= grid_.FixedRows(); --r) {
+    used += grid_.RowHeight(r);
+    if (used > space) break;
+    top = r;
+  }
+  return std::max(minTopRow(), top);
+}
+
+int GridWidget::maxLeftCol() const {
+  int64_t space = grid_.ViewportWidth();
+  for (int c = 0; c < grid_.FixedCols(); ++c) space -= grid_.ColWidth(c);
+  int left = grid_.Cols() - 1;
+  int64_t used = 0;
+  for (int c = grid_.Cols() - 1; c >= grid_.FixedCols(); --c) {
+    used += grid_.ColWidth(c);
+    if (used > space) break;
+    left = c;
+  }
+  return std::max(minLeftCol(), left);
+}
+
+int GridWidget::visibleScrollCols() const {
+  int64_t space = grid_.ViewportWidth();
+  for (int c = 0; c < grid_.FixedCols(); ++c) space -= grid_.ColWidth(c);
+  int n = 0;
+  for (int c = grid_.LeftCol(); c < grid_.Cols() && space >= grid_.ColWidth(c); ++c) {
+    space -= grid_.ColWidth(c);
+    ++n;
+  }
+  return std::max(1, n);
+}
+
+void GridWidget::syncScrollBars() {
+  // Showing or hiding a bar resizes the viewport, which comes back here.
+  if (syncing_) {
+    resync_ = true;
+    return;
+  }
+  syncing_ = true;
+  for (int pass = 0; pass < 3; ++pass) {
+    resync_ = false;
+    QScrollBar* v = verticalScrollBar();
+    v->setRange(minTopRow(), std::max(maxTopRow(), grid_.TopRow()));
+    v->setPageStep(grid_.VisibleScrollRows());
+    v->setValue(grid_.TopRow());
+    QScrollBar* h = horizontalScrollBar();
+    h->setRange(minLeftCol(), std::max(maxLeftCol(), grid_.LeftCol()));
+    h->setPageStep(visibleScrollCols());
+    h->setValue(grid_.LeftCol());
+    if (!resync_) break;
+  }
+  syncing_ = false;
+}
+
+void GridWidget::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  syncViewport();
+  syncScrollBars();
+}
+
+void GridWidget::scrollContentsBy(int, int) {
+  if (syncing_) return;
+  grid_.SetTopRow(verticalScrollBar()->value());
+  grid_.SetLeftCol(horizontalScrollBar()->value());
+}
+
+void GridWidget::wheelEvent(QWheelEvent* event) {
+  const QPoint delta = event->angleDelta();
+  const bool sideways = std::abs(delta.x()) > std::abs(delta.y()) || (event->modifiers() & Qt::ShiftModifier);
+  int& acc = sideways ? wheelX_ : wheelY_;
+  acc += sideways ? (delta.x() != 0 ? delta.x() : delta.y()) : delta.y();
+  const int notches = acc / 120;
+  acc %= 120;
+  if (notches != 0) {
+    if (sideways) {
+      grid_.SetLeftCol(std::clamp(grid_.LeftCol() - notches, minLeftCol(), maxLeftCol()));
+    } else {
+      const int lines = std::max(1, QApplication::wheelScrollLines());
+      grid_.SetTopRow(std::clamp(grid_.TopRow() - notches * lines, minTopRow(), maxTopRow()));
+    }
+  }
+  event->accept();
+}
+
+// --- keyboard
+
+bool GridWidget::focusNextPrevChild(bool) { return false; }  // Tab moves inside the grid
+
+int GridWidget::stepRow(int from, int step) const {
+  for (int r = from + step; r >= grid_.FixedRows() && r < grid_.Rows(); r += step)
+    if (grid_.RowHeight(r) > 0) return r;
+  return from;
+}
+
+int GridWidget::stepCol(int from, int step) const {
+  for (int c = from + step; c >= grid_.FixedCols() && c < grid_.Cols(); c += step)
+    if (grid_.ColWidth(c) > 0) return c;
+  return from;
+}
+
+int GridWidget::edgeRow(bool last) const {
+  return last ? stepRow(grid_.Rows(), -1) : stepRow(grid_.FixedRows() - 1, 1);
+}
+
+int GridWidget::edgeCol(bool last) const {
+  return last ? stepCol(grid_.Cols(), -1) : stepCol(grid_.FixedCols() - 1, 1);
+}
+
+void GridWidget::moveTo(int row, int col, bool extend) {
+  if (extend)
+    grid_.Select(grid_.Row(), grid_.Col(), row, col);
+  else
+    grid_.Select(row, col, row, col);
+  grid_.ShowCell(row, col);
+}
+
+// The grid's own spreadsheet navigation; true when the key was one of it.
+bool GridWidget::navigate(int vk, int mask) {
+  const bool shift = mask & 1, ctrl = mask & 2;
+  if (mask & 4) return false;
+  if (!((vk >= 33 && vk <= 40) || vk == 9)) return false;
+  if (grid_.Rows() <= grid_.FixedRows() || grid_.Cols() <= grid_.FixedCols()) return true;
+  if (vk == 9) {
+    if (ctrl) return false;
+    moveTo(grid_.Row(), stepCol(grid_.Col(), shift ? -1 : 1), false);
+    return true;
+  }
+  int row = shift ? grid_.RowSel() : grid_.Row();
+  int col = shift ? grid_.ColSel() : grid_.Col();
+  const int page = grid_.VisibleScrollRows();
+  switch (vk) {
+    case 37: col = ctrl ? edgeCol(false) : stepCol(col, -1); break;
+    case 39: col = ctrl ? edgeCol(true) : stepCol(col, 1); break;
+    case 38: row = ctrl ? edgeRow(false) : stepRow(row, -1); break;
+    case 40: row = ctrl ? edgeRow(true) : stepRow(row, 1); break;
+    case 33:
+      grid_.SetTopRow(std::max(minTopRow(), grid_.TopRow() - page));
+      row = std::max(edgeRow(false), row - page);
+      break;
+    case 34:
+      grid_.SetTopRow(std::min(maxTopRow(), grid_.TopRow() + page));
+      row = std::min(edgeRow(true), row + page);
+      break;
+    case 36:
+      col = edgeCol(false);
+      if (ctrl) row = edgeRow(false);
+      break;
+    case 35:
+      col = edgeCol(true);
+      if (ctrl) row = edgeRow(true);
+      break;
+  }
+  moveTo(std::clamp(row, grid_.FixedRows(), grid_.Rows() - 1), std::clamp(col, grid_.FixedCols(), grid_.Cols() - 1),
+         shift);
+  return true;
+}
+
+void GridWidget::keyPressEvent(QKeyEvent* event) {
+  int vk = ToVirtualKey(*event);
+  const int mask = ShiftMask(event->modifiers());
+  if (vk != 0 && grid_.events) {
+    grid_.events->KeyDown(vk, mask);
+    if (vk == 0) {
+      event->accept();
+      return;
+    }
+  }
+  bool handled = false;
+  if (vk == 93) {
+    if (onContextMenu) {
+      const QRect cell = CellPixelRect(grid_.Row(), grid_.Col());
+      onContextMenu(viewport()->mapToGlobal(cell.center()));
+    }
+    handled = true;
+  } else {
+    handled = navigate(vk, mask);
+  }
+  if (!handled && IsTypedText(*event)) {
+    if (grid_.events) {
+      std::string text = event->text().toStdString();
+      grid_.events->KeyPress(text);
+    }
+    handled = true;
+  }
+  event->setAccepted(handled);
+}
+
+void GridWidget::keyReleaseEvent(QKeyEvent* event) {
+  // Held keys repeat as presses only; the release comes once, at the end.
+  if (event->isAutoRepeat()) return;
+  int vk = ToVirtualKey(*event);
+  if (vk != 0 && grid_.events) grid_.events->KeyUp(vk, ShiftMask(event->modifiers()));
+  event->accept();
+}
+
+// --- mouse
+
+void GridWidget::mousePressEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  const int32_t x = ToTwipsX(p.x()), y = ToTwipsY(p.y());
+  const int row = grid_.RowAt(y), col = grid_.ColAt(x);
+  grid_.SetMouseCell(row, col);
+  const bool shift = event->modifiers() & Qt::ShiftModifier;
+  if (event->button() == Qt::LeftButton && row >= 0 && col >= 0) {
+    const bool fixedRow = row < grid_.FixedRows(), fixedCol = col < grid_.FixedCols();
+    if (fixedCol && !fixedRow) {
+      // The row headers select whole rows.
+      drag_ = Drag::Rows;
+      grid_.Select(shift ? grid_.Row() : row, grid_.FixedCols(), row, grid_.Cols() - 1);
+      grid_.ShowCell(row, col);
+    } else if (fixedRow && !fixedCol) {
+      drag_ = Drag::Cols;
+      grid_.Select(grid_.FixedRows(), shift ? grid_.Col() : col, grid_.Rows() - 1, col);
+      grid_.ShowCell(row, col);
+    } else if (!fixedRow && !fixedCol) {
+      drag_ = Drag::Cells;
+      moveTo(row, col, shift);
+    }
+  }
+  if (grid_.events) grid_.events->MouseDown(ButtonCode(event->button()), ShiftMask(event->modifiers()), x, y);
+  event->accept();
+}
+
+// The cell a drag has reached; past an edge it is the next hidden row or
+// column, so that dragging there scrolls.
+void GridWidget::dragTo(const QPoint& pos) {
+  const int32_t x = ToTwipsX(pos.x()), y = ToTwipsY(pos.y());
+  auto pick = [](int at, int coord, int fixed, int first, int lastShown, int count) {
+    if (coord < 0 || (at >= 0 && at < fixed)) return std::max(fixed, first - 1);
+    if (at < 0) return std::min(count - 1, lastShown + 1);
+    return at;
+  };
+  const auto rows = VisibleRows();
+  const auto cols = VisibleColumns();
+  const int lastRow = rows.empty() ? grid_.TopRow() : rows.back().index;
+  const int lastCol = cols.empty() ? grid_.LeftCol() : cols.back().index;
+  const int row = pick(grid_.RowAt(y), y, grid_.FixedRows(), grid_.TopRow(), lastRow, grid_.Rows());
+  const int col = pick(grid_.ColAt(x), x, grid_.FixedCols(), grid_.LeftCol(), lastCol, grid_.Cols());
+  switch (drag_) {
+    case Drag::Cells:
+      if (row != grid_.RowSel() || col != grid_.ColSel()) moveTo(row, col, true);
+      break;
+    case Drag::Rows:
+      if (row != grid_.RowSel()) {
+        grid_.Select(grid_.Row(), grid_.FixedCols(), row, grid_.Cols() - 1);
+        grid_.ShowCell(row, 0);
+      }
+      break;
+    case Drag::Cols:
+      if (col != grid_.ColSel()) {
+        grid_.Select(grid_.FixedRows(), grid_.Col(), grid_.Rows() - 1, col);
+        grid_.ShowCell(0, col);
+      }
+      break;
+    case Drag::None: break;
+  }
+}
+
+void GridWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (drag_ != Drag::None && (event->buttons() & Qt::LeftButton)) dragTo(event->position().toPoint());
+  event->accept();
+}
+
+void GridWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) drag_ = Drag::None;
+  const QPoint p = event->position().toPoint();
+  const int32_t x = ToTwipsX(p.x()), y = ToTwipsY(p.y());
+  grid_.SetMouseCell(grid_.RowAt(y), grid_.ColAt(x));
+  if (grid_.events) grid_.events->MouseUp(ButtonCode(event->button()), ShiftMask(event->modifiers()), x, y);
+  event->accept();
+}
+
+void GridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  grid_.SetMouseCell(grid_.RowAt(ToTwipsY(p.y())), grid_.ColAt(ToTwipsX(p.x())));
+  if (grid_.events) grid_.events->DblClick();
+  event->accept();
+}
+
+void GridWidget::contextMenuEvent(QContextMenuEvent* event) {
+  if (onContextMenu) {
+    QPoint at = event->globalPos();
+    if (event->reason() != QContextMenuEvent::Mouse)
+      at = viewport()->mapToGlobal(CellPixelRect(grid_.Row(), grid_.Col()).center());
+    onContextMenu(at);
+  }
+  event->accept();
+}
+
+// --- focus and input method
+
+void GridWidget::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
+  if (QAccessible::isActive()) NotifyGridSelection(this, true);
+  if (focusReported_) return;
+  focusReported_ = true;
+  if (grid_.events) grid_.events->GotFocus();
+}
+
+void GridWidget::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();
+  drag_ = Drag::None;
+  if (!focusReported_ || !IsControlFocusChange(*event)) return;
+  focusReported_ = false;
+  if (grid_.events) grid_.events->LostFocus();
+}
+
+void GridWidget::inputMethodEvent(QInputMethodEvent* event) {
+  // The grid holds no text of its own: a committed text is typed input, and a
+  // composition still in progress goes to whoever edits the cell.
+  if (!event->commitString().isEmpty() && grid_.events) {
+    std::string text = event->commitString().toStdString();
+    grid_.events->KeyPress(text);
+  }
+  if (!event->preeditString().isEmpty() && onImeStart) onImeStart(event);
+  event->accept();
+}
+
+QVariant GridWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
+  switch (query) {
+    case Qt::ImEnabled: return true;
+    case Qt::ImCursorRectangle:
+    case Qt::ImAnchorRectangle:
+      return CellPixelRect(grid_.Row(), grid_.Col()).translated(viewport()->geometry().topLeft());
+    case Qt::ImFont: return ToQFont(grid_.CellFontCurrent());
+    case Qt::ImCursorPosition:
+    case Qt::ImAnchorPosition: return 0;
+    case Qt::ImSurroundingText:
+    case Qt::ImCurrentSelection:
+    case Qt::ImTextBeforeCursor:
+    case Qt::ImTextAfterCursor: return QString();
+    case Qt::ImHints: return static_cast<int>(Qt::ImhNone);
+    default: return QAbstractScrollArea::inputMethodQuery(query);
+  }
+}
+
+}  // namespace krv::qt

@@ -1,0 +1,117 @@
+// The widget that paints a ui::Grid and drives it: frozen rows and columns stay
+// in place while the rest scrolls by whole rows and columns; keys, mouse, focus
+// and input-method text are handed to the grid's event handler (grid.events)
+// before the widget's own spreadsheet navigation.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QStaticText>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/grid.h"
+
+class QInputMethodEvent;
+
+namespace krv::qt {
+
+// One column or row on screen: its index and its pixel extent [start, end) in
+// the viewport.
+struct GridSpan {
+  int index;
+  int start;
+  int end;
+};
+
+// A text that reads wholly as a number (blanks around it, sign, digits with
+// thousands commas, a decimal point, an exponent): general alignment puts it
+// right, any other text left.
+bool IsNumberText(std::string_view text);
+
+class GridWidget : public QAbstractScrollArea {
+  Q_OBJECT
+ public:
+  explicit GridWidget(ui::Grid& grid, QWidget* parent = nullptr);
+  ~GridWidget() override;
+
+  ui::Grid& grid() const { return grid_; }
+
+  // Right click or the menu key; the point is in screen coordinates (the
+  // current cell's centre for the key).
+  std::function<void(QPoint globalPos)> onContextMenu;
+  // An input-method composition began with preedit text only (nothing
+  // committed yet): the editor moves the composition into its input line. A
+  // committed text reaches events->KeyPress instead, without KeyDown/KeyUp.
+  std::function<void(QInputMethodEvent*)> onImeStart;
+
+  // Geometry as painted, in viewport pixels (twips * logical dpi / 1440).
+  int ToPixelsX(int64_t twips) const;
+  int ToPixelsY(int64_t twips) const;
+  int32_t ToTwipsX(int pixels) const;
+  int32_t ToTwipsY(int pixels) const;
+  QRect CellPixelRect(int row, int col) const;
+  // The columns and rows that show: the frozen ones, then from LeftCol/TopRow
+  // on up to the viewport's edge; hidden (zero-size) ones left out.
+  std::vector<GridSpan> VisibleColumns() const;
+  std::vector<GridSpan> VisibleRows() const;
+
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+ protected:
+  bool focusNextPrevChild(bool next) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+
+ private:
+  enum class Drag { None, Cells, Rows, Cols };
+
+  void modelChanged(unsigned what);
+  void syncViewport();
+  void syncScrollBars();
+  int minTopRow() const;
+  int maxTopRow() const;
+  int minLeftCol() const;
+  int maxLeftCol() const;
+  int visibleScrollCols() const;
+  // Next shown row/column from `from` in direction `step`, staying in the
+  // unfrozen part; `from` when there is none.
+  int stepRow(int from, int step) const;
+  int stepCol(int from, int step) const;
+  int edgeRow(bool last) const;
+  int edgeCol(bool last) const;
+  bool navigate(int vk, int mask);
+  void moveTo(int row, int col, bool extend);
+  void dragTo(const QPoint& pos);
+  std::vector<GridSpan> spans(bool columns) const;
+  void paintCells(QPainter& painter);
+  using TextCache = std::unordered_map<const QFont*, std::unordered_map<std::string, QStaticText>>;
+  const QStaticText& laidOut(TextCache::mapped_type& texts, const std::string& text, const QFont& font);
+
+  ui::Grid& grid_;
+  Drag drag_ = Drag::None;
+  int wheelY_ = 0, wheelX_ = 0;
+  bool syncing_ = false, resync_ = false;
+  int focusRow_ = -1, focusCol_ = -1;
+  bool focusReported_ = false;  // GotFocus told, LostFocus not yet
+  // Laid-out cell texts per font, dropped whole when it grows past the bound.
+  static constexpr size_t kMaxCachedTexts = 20000;
+  TextCache textCache_;
+  size_t cachedTexts_ = 0;
+};
+
+}  // namespace krv::qt

@@ -1,0 +1,53 @@
+// The host's printer, web-page and help services.
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QUrl>
+
+#include "qt/help_window.h"
+#include "qt/qt_host.h"
+
+namespace krv::qt {
+
+int QtHost::PrinterOrientation() {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) return 1;
+  QPrinter printer(info);
+  return printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+}
+
+void QtHost::OpenUrl(const std::string& address) {
+  if (address.empty()) return;
+  QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+}
+
+bool QtHost::ShowHelp(const std::string& helpFile, HelpCommand command, int topic, const std::string& keyword) {
+  const QString path = QString::fromStdString(helpFile);
+  const QFileInfo info(path);
+  if (!info.isFile() || !info.isReadable()) return false;
+  if (!help_) {
+    help_ = new HelpWindow;
+    help_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  if (help_->File() != info.absoluteFilePath() && !help_->Load(info.absoluteFilePath())) {
+    help_->close();
+    return false;
+  }
+  switch (command) {
+    case HelpCommand::Contents: help_->ShowContents(); break;
+    case HelpCommand::Topic: help_->ShowTopic(topic); break;
+    case HelpCommand::Search: help_->ShowSearch(QString::fromStdString(keyword)); break;
+  }
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
+  return true;
+}
+
+void QtHost::CloseHelp() {
+  if (help_) help_->close();
+}
+
+}  // namespace krv::qt

@@ -1,0 +1,248 @@
+#include "settings/association.h"
+
+#include "ui/host.h"
+
+#ifdef _WIN32
+
+#include <windows.h>
+
+namespace krv {
+
+namespace {
+
+std::wstring wide(const std::string& utf8) {
+  if (utf8.empty()) return {};
+  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring out(static_cast<size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+  return out;
+}
+
+// Creates or opens a key of the current user's classes and sets its default value.
+void setDefaultValue(const std::wstring& subKey, const std::wstring& value) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, (L"Software\\Classes\\" + subKey).c_str(), 0, nullptr, 0,
+                      KEY_SET_VALUE | KEY_CREATE_SUB_KEY, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    return;
+  RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                 static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+  RegCloseKey(key);
+}
+
+}  // namespace
+
+std::string ProgramFilePath(ui::Host& host) { return host.ProgramDir() + "\\KRV.EXE"; }
+
+void RegisterFileAssociation(const std::string& programPath) {
+  setDefaultValue(L".krv", L"KRVfile");
+  setDefaultValue(L"KRVfile\\shell\\open\\command", L"\"" + wide(programPath) + L"\" \"%1\"");
+}
+
+}  // namespace krv
+
+#else
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
+
+namespace krv {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kMimeType = "application/x-krv";
+constexpr const char* kDesktopId = "krv.desktop";
+
+// An XDG base folder: the variable when it holds an absolute path, else the
+// folder below the home folder.
+std::optional<fs::path> baseDir(const char* variable, const char* belowHome) {
+  const char* value = std::getenv(variable);
+  if (value && *value && fs::path(value).is_absolute()) return fs::path(value);
+  const char* home = std::getenv("HOME");
+  if (home && *home) return fs::path(home) / belowHome;
+  return std::nullopt;
+}
+
+// Replaces a file whole through a new file beside it, so that a failed write
+// never leaves half a file (mimeapps.list holds the user's other choices). A
+// link is followed, so a linked file stays linked.
+bool writeFile(fs::path path, const std::string& text) {
+  std::error_code ec;
+  if (fs::is_symlink(path, ec)) {
+    const fs::path target = fs::canonical(path, ec);
+    if (ec) return false;
+    path = target;
+  }
+  fs::create_directories(path.parent_path(), ec);
+  fs::path fresh = path;
+  fresh += ".krv-new";
+  {
+    std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+      fs::remove(fresh, ec);
+      return false;
+    }
+  }
+  fs::rename(fresh, path, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(fresh, ignored);
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string mimePackage() {
+  return std::string(
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+             "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+             "  <mime-type type=\"") +
+         kMimeType +
+         "\">\n"
+         "    <glob pattern=\"*.krv\" case-sensitive=\"false\"/>\n"
+         "  </mime-type>\n"
+         "</mime-info>\n";
+}
+
+// The program path as one quoted argument of a desktop entry's Exec key:
+// inside the quotes ", `, $ and \ take a backslash and % is doubled; then the
+// value's own escapes for backslash and control characters.
+std::string execArgument(const std::string& path) {
+  std::string quoted = "\"";
+  for (char c : path) {
+    if (c == '%') {
+      quoted += "%%";
+      continue;
+    }
+    if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  quoted += '"';
+  std::string value;
+  for (char c : quoted) {
+    switch (c) {
+      case '\\': value += "\\\\"; break;
+      case '\n': value += "\\n"; break;
+      case '\t': value += "\\t"; break;
+      case '\r': value += "\\r"; break;
+      default: value += c;
+    }
+  }
+  return value;
+}
+
+std::string desktopEntry(const std::string& programPath) {
+  return std::string("[Desktop Entry]\n"
+                     "Type=Application\n"
+                     "Name=KRV\n"
+                     "Exec=") +
+         execArgument(programPath) + " %f\nMimeType=" + kMimeType + ";\nNoDisplay=true\n";
+}
+
+std::string trimmed(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  const auto last = s.find_last_not_of(" \t\r");
+  return std::string(s.substr(first, last - first + 1));
+}
+
+// mimeapps.list with our entry as the default for the type: an existing line
+// for the type in [Default Applications] is replaced, else one is added at the
+// top of that section, which is appended when missing. Every other line stays.
+std::string withDefaultApplication(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  const std::string entry = std::string(kMimeType) + "=" + kDesktopId;
+
+  size_t header = lines.size();
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (trimmed(lines[i]) == "[Default Applications]") {
+      header = i;
+      break;
+    }
+  if (header == lines.size()) {
+    if (!lines.empty() && !trimmed(lines.back()).empty()) lines.emplace_back();
+    lines.emplace_back("[Default Applications]");
+    lines.push_back(entry);
+  } else {
+    bool found = false;
+    for (size_t i = header + 1; i < lines.size(); ++i) {
+      const std::string line = trimmed(lines[i]);
+      if (!line.empty() && line.front() == '[') break;
+      const auto eq = line.find('=');
+      if (eq != std::string::npos && trimmed(std::string_view(line).substr(0, eq)) == kMimeType) {
+        lines[i] = entry;
+        found = true;
+      }
+    }
+    if (!found) lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(header) + 1, entry);
+  }
+  std::string out;
+  for (const auto& line : lines) out += line + "\n";
+  return out;
+}
+
+// Rebuilds the user's mime database; run directly, without a shell. A missing
+// tool is passed over.
+void updateMimeDatabase(const fs::path& mimeDir) {
+  std::string dir = mimeDir.string();
+  std::string tool = "update-mime-database";
+  char* argv[] = {tool.data(), dir.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  if (posix_spawn_file_actions_init(&actions) != 0) return;
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int rc = posix_spawnp(&pid, tool.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace
+
+std::string ProgramFilePath(ui::Host& host) { return host.ProgramDir() + "/krv"; }
+
+void RegisterFileAssociation(const std::string& programPath) {
+  if (const auto data = baseDir("XDG_DATA_HOME", ".local/share")) {
+    if (writeFile(*data / "mime" / "packages" / "krv.xml", mimePackage())) updateMimeDatabase(*data / "mime");
+    writeFile(*data / "applications" / kDesktopId, desktopEntry(programPath));
+  }
+  if (const auto config = baseDir("XDG_CONFIG_HOME", ".config")) {
+    const fs::path list = *config / "mimeapps.list";
+    std::error_code ec;
+    const auto old = readFile(list);
+    // An existing list that cannot be read is left alone rather than replaced.
+    if (old || (!fs::exists(list, ec) && !ec)) writeFile(list, withDefaultApplication(old.value_or(std::string())));
+  }
+}
+
+}  // namespace krv
+
+#endif

@@ -1,0 +1,186 @@
+// Grid to records: student rows and the two header rows read back from the
+// cell texts.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <optional>
+
+#include "sheet/app.h"
+#include "sheet/cells.h"
+#include "sheet/sync.h"
+#include "ui/text.h"
+
+namespace krv {
+
+namespace {
+
+using cells::Kind;
+
+constexpr const char* kNoFreeSlot = "空いている記録がないため、この行の内容を記録できません。";
+
+// A number read from a text as a 32-bit float; nothing for a value beyond
+// the float range (or not a number).
+std::optional<float> ToFloat(double value) {
+  if (!(std::fabs(value) <= static_cast<double>(FLT_MAX))) return std::nullopt;
+  return static_cast<float>(value);
+}
+
+// Reads a number cell into `field`. A text that is still the shown form of
+// the stored value keeps that value: a rounded or grouped display ("73" for
+// 72.5, "1,234") is not a new value. Only a text that differs is read with
+// the leading-number rule; an empty text empties a score; a number beyond
+// the float range keeps the previous value.
+void ReadNumber(const Sheet& s, const StudentRec& rec, int d, const std::string& text, float& field, bool score,
+                cells::CellBuffer& buf) {
+  std::string_view shown;
+  if (cells::CellText(s, rec, d, buf, shown) && cells::SameText(text, shown)) return;
+  if (score && text.empty()) {
+    field = NoScore;
+    return;
+  }
+  if (const auto value = ToFloat(ui::Val(text))) field = *value;
+}
+
+void ReadInt16(const std::string& text, int16_t& field) {
+  if (const auto value = ui::ToInt16(ui::Val(text))) field = *value;
+}
+
+// Reads the cell of data column d into the record.
+void ReadCell(const Sheet& s, StudentRec& rec, int d, const std::string& text, cells::CellBuffer& shown) {
+  const cells::Column& col = cells::ColumnOf(d);
+  switch (col.kind) {
+    case Kind::None:
+    case Kind::Total12:  // computed, never taken from the grid
+      return;
+    case Kind::Kumi: ReadInt16(text, rec.Kumi); return;
+    case Kind::Seibetu: ReadInt16(text, rec.Seibetu); return;
+    case Kind::Bangou: ReadInt16(text, rec.Bangou); return;
+    case Kind::Simei: rec.Simei = ui::Trim(text); return;
+    case Kind::Hyoutei: rec.Hyoutei[col.t] = ui::Trim(text); return;
+    case Kind::TermTotal: ReadNumber(s, rec, d, text, rec.Total[col.t], false, shown); return;
+    case Kind::Score: ReadNumber(s, rec, d, text, rec.Score[col.t][col.v][col.k], true, shown); return;
+    case Kind::GrandTotal: ReadNumber(s, rec, d, text, rec.Total[3], false, shown); return;
+    case Kind::KojinValue: ReadNumber(s, rec, d, text, rec.KojinValue[col.t][col.v], false, shown); return;
+    case Kind::KojinText: rec.KojinText[col.t][col.v] = ui::Trim(text); return;
+    case Kind::KantenValue: ReadNumber(s, rec, d, text, rec.KantenValue[col.t][col.v], false, shown); return;
+    case Kind::KantenText: rec.KantenText[col.t][col.v] = ui::Trim(text); return;
+    case Kind::Memo: rec.Memo = ui::Trim(text); return;
+  }
+}
+
+// The texts shown in columns 5 on are blank-trimmed copies of the record's
+// texts; reading them back leaves the record holding what the grid shows.
+void TrimShownText(StudentRec& rec, int d) {
+  const cells::Column& col = cells::ColumnOf(d);
+  const auto trim = [](std::string& t) {
+    if (!t.empty() && (t.front() == ' ' || t.back() == ' ')) t = ui::Trim(t);
+  };
+  switch (col.kind) {
+    case Kind::Hyoutei: trim(rec.Hyoutei[col.t]); return;
+    case Kind::KojinText: trim(rec.KojinText[col.t][col.v]); return;
+    case Kind::KantenText: trim(rec.KantenText[col.t][col.v]); return;
+    case Kind::Memo: trim(rec.Memo); return;
+    default: return;
+  }
+}
+
+// The slot of display position p, giving a row without a record the first
+// free slot; 0 when none is free.
+int SlotOf(Sheet& s, int p) {
+  int slot = s.RowIdx[p];
+  if (slot >= 1 && slot <= kMaxStudents) return slot;
+  slot = TakeFreeSlot(s);
+  s.RowIdx[p] = static_cast<int16_t>(slot);
+  return slot;
+}
+
+// Reads grid columns first..last-1 of grid row `row` into the record.
+void ReadRow(App& app, int row, StudentRec& rec, int first, int last, cells::CellBuffer& shown) {
+  const Sheet& s = app.s;
+  const ui::Grid& grid = app.frmMain.Grid1;
+  for (int c = first; c < last; ++c) ReadCell(s, rec, s.ColMap[c], grid.TextMatrix(row, c), shown);
+}
+
+int LastColumn(App& app) { return std::min<int>(app.s.ColCount, app.frmMain.Grid1.Cols()); }
+
+}  // namespace
+
+void Grid1L2KRV(App& app, int row) {
+  if (row < 2 || row > kGridRows - 1) return;
+  Sheet& s = app.s;
+  ui::Grid& grid = app.frmMain.Grid1;
+  if (row >= grid.Rows()) return;  // a row the grid does not have holds nothing to read
+  grid.SetRedraw(false);
+  const int p = row - 1;
+  const bool hadRecord = s.RowIdx[p] >= 1 && s.RowIdx[p] <= kMaxStudents;
+  const int slot = SlotOf(s, p);
+  if (slot == 0) {
+    grid.SetRedraw(true);
+    app.host.MsgBox(kNoFreeSlot, ui::Buttons::OK, ui::Icon::None, "KRV");
+    return;
+  }
+  if (!hadRecord && s.RowIdx[0] < p) {
+    s.RowIdx[0] = static_cast<int16_t>(p);
+    if (s.Head.ViewNumFix != 0) {
+      s.Head.ViewNum = static_cast<int16_t>(p + 2);
+      grid.SetRows(p + 2);
+    }
+  }
+  cells::CellBuffer shown;
+  ReadRow(app, row, s.Student[slot], 1, LastColumn(app), shown);
+  grid.SetRedraw(true);
+}
+
+void Grid2KRV(App& app, int mode) {
+  Sheet& s = app.s;
+  ui::Grid& grid = app.frmMain.Grid1;
+  app.host.SetMousePointer(ui::kPointerHourglass);
+  grid.SetRedraw(false);
+  const int n = std::clamp<int>(s.RowIdx[0], 0, kMaxStudents);
+  const int last = LastColumn(app);
+  // Mode 1 takes the records as the truth from column 5 on (the grid shows
+  // them formatted) and reads only the roster columns; mode 0 reads every
+  // cell, because a command has just written texts.
+  const int lastRead = mode == 1 ? std::min(last, 5) : last;
+  bool refused = false;
+  cells::CellBuffer shown;
+  for (int p = 1; p <= n && p + 1 < grid.Rows(); ++p) {
+    const int slot = SlotOf(s, p);
+    if (slot == 0) {
+      refused = true;
+      continue;
+    }
+    StudentRec& rec = s.Student[slot];
+    ReadRow(app, p + 1, rec, 1, lastRead, shown);
+    if (mode == 1)
+      for (int c = 5; c < last; ++c) TrimShownText(rec, s.ColMap[c]);
+  }
+  if (mode == 1) DispData(app, 1);  // rows that just got a record show it
+  grid.SetRedraw(true);
+  app.frmMain.SetStatus("");
+  app.host.SetMousePointer(ui::kPointerDefault);
+  if (refused) app.host.MsgBox(kNoFreeSlot, ui::Buttons::OK, ui::Icon::None, "KRV");
+}
+
+void GridT2KRV(App& app) {
+  Sheet& s = app.s;
+  auto& d = s.Disp;
+  ui::Grid& grid = app.frmMain.Grid1;
+  grid.SetRedraw(false);
+  const int last = LastColumn(app);
+  for (int c = 0; c < last; ++c) {
+    const int id = s.ColMap[c];
+    const std::string& weight = grid.TextMatrix(0, c);
+    // The weights row shows each weight with seven digits; that text keeps
+    // the weight as stored.
+    if (weight != ui::PlainNumberText(d.ColWeight[id])) {
+      if (const auto value = ToFloat(ui::Val(weight))) d.ColWeight[id] = *value;
+    }
+    d.ColName[id] = ui::Trim(grid.TextMatrix(1, c));
+    d.ColAlign[id] = grid.ColAlignment(c);
+    d.ColWid[id] = grid.ColWidth(c);
+  }
+  grid.SetRedraw(true);
+}
+
+}  // namespace krv

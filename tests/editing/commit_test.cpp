@@ -1,0 +1,308 @@
+#include "editing/commit.h"
+
+#include "editing_fixture.h"
+#include "sheet/undo.h"
+
+namespace krv::test {
+namespace {
+
+class CommitTest : public EditingTest {};
+
+TEST_F(CommitTest, TypedMarkIsWrittenRecordedAndTotalledAndTheCursorMovesDown) {
+  AddStudents(3);
+  const int item1 = GridColOf(ColItem(0, 0, 1));
+  Goto(2, item1);
+  Type("7");
+  auto& m = app->frmMain;
+  EXPECT_EQ(editor().EditMode, 1);
+  EXPECT_EQ(m.txtInput.Text.get(), "7");
+  EXPECT_EQ(m.GText1.Text.get(), "7");
+  EXPECT_EQ(m.txtInput.SelStart.get(), 1);
+  EXPECT_TRUE(m.GText1.Visible.get());
+  EXPECT_EQ(focus.current, Focus::Input);
+
+  Type("2");
+  EXPECT_EQ(m.GText1.Text.get(), "72");
+  Key(vk::Return);
+  EXPECT_EQ(focus.current, Focus::Grid);
+  EXPECT_EQ(grid().TextMatrix(2, item1), "72");
+  const StudentRec& st = sheet().Student[1];
+  EXPECT_EQ(st.Score[0][0][1], 72.0f);
+  EXPECT_EQ(st.Score[0][0][0], 72.0f);  // viewpoint subtotal
+  EXPECT_EQ(st.Total[0], 72.0f);        // term total
+  EXPECT_EQ(sheet().UndoBuf[0], UndoRecordText(UndoCellEdit, 2, static_cast<int16_t>(item1), 0, 0, "\r\n"));
+  EXPECT_TRUE(m.mnuEditUndo.Enabled.get());
+  EXPECT_EQ(sheet().Modified, 1);
+  EXPECT_EQ(grid().Row(), 3);
+  EXPECT_EQ(grid().Col(), item1);
+  EXPECT_EQ(editor().EditMode, 0);
+  EXPECT_EQ(editor().EditKey, 0);
+  EXPECT_EQ(m.txtInput.Text.get(), "");
+  EXPECT_FALSE(m.GText1.Visible.get());
+}
+
+TEST_F(CommitTest, TheUndoRecordHoldsTheOldShownText) {
+  AddStudents(1);
+  const int item1 = GridColOf(ColItem(0, 0, 1));
+  sheet().Student[1].Score[0][0][1] = 80;
+  DispData(*app, 0);
+  Enter(2, item1, "85");
+  EXPECT_EQ(sheet().UndoBuf[0], " 6, 2, " + std::to_string(item1) + ", 0, 0,80\r\n");
+}
+
+TEST_F(CommitTest, EscWritesNothing) {
+  AddStudents(2);
+  const int item1 = GridColOf(ColItem(0, 0, 1));
+  sheet().Student[1].Score[0][0][1] = 60;
+  DispData(*app, 0);
+  Enter(2, item1, "85", vk::Escape);
+  EXPECT_EQ(grid().TextMatrix(2, item1), "60");
+  EXPECT_EQ(sheet().Student[1].Score[0][0][1], 60.0f);
+  EXPECT_TRUE(sheet().UndoBuf[0].empty());
+  EXPECT_EQ(sheet().Modified, 0);
+  EXPECT_EQ(grid().Row(), 2);
+  EXPECT_EQ(editor().EditMode, 0);
+  EXPECT_EQ(app->frmMain.txtInput.Text.get(), "");
+  EXPECT_FALSE(app->frmMain.GText1.Visible.get());
+}
+
+TEST_F(CommitTest, LockedColumnRefusesOnceAndChangesNothing) {
+  AddStudents(2);
+  const int item1 = GridColOf(ColItem(0, 0, 1));
+  sheet().Disp.ColLocked[ColItem(0, 0, 1)] = -1;  // any non-zero value locks
+  sheet().Student[1].Score[0][0][1] = 60;
+  DispData(*app, 0);
+  Enter(2, item1, "85");
+  ASSERT_EQ(host.MessageTexts(), std::vector<std::string>{"この列にはロックがかかっています。"});
+  EXPECT_EQ(host.messages[0].title, "KRV");
+  EXPECT_EQ(grid().TextMatrix(2, item1), "60");
+  EXPECT_EQ(grid().Row(), 2);
+  EXPECT_TRUE(sheet().UndoBuf[0].empty());
+  EXPECT_EQ(sheet().Modified, 0);
+  EXPECT_EQ(focus.current, Focus::Grid);
+  EXPECT_EQ(app->frmMain.txtInput.Text.get(), "85");  // kept until the next edit seeds it
+
+  // Enter again on the grid only moves on.
+  Key(vk::Return);
+  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(grid().Row(), 3);
+  EXPECT_EQ(grid().TextMatrix(2, item1), "60");
+}
+
+TEST_F(CommitTest, LockRefusalWhoseFocusComesBackLaterDoesNotLoop) {
+  AddStudents(2);
+  const int item1 = GridColOf(ColItem(0, 0, 1));
+  sheet().Disp.ColLocked[ColItem(0, 0, 1)] = 1;
+  focus.deferred = true;
+  Goto(2, item1);
+  Type("85");
+  focus.Pump();
+  Type("5");
+  Key(vk::Return);
+  focus.Pump();
+  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(grid().TextMatrix(2, item1), "");
+  EXPECT_TRUE(sheet().UndoBuf[0].empty());
+  EXPECT_EQ(focus.current, Focus::Grid);
+}
+
+TEST_F(CommitTest, EmptyEntryInALockedColumnIsRefusedToo) {
+  AddStudents(1);
+  const int item1 = GridColOf(ColItem(0, 0, 1));
+  sheet().Disp.ColLocked[ColItem(0, 0, 1)] = 1;
+  sheet().Student[1].Score[0][0][1] = 60;
+  DispData(*app, 0);
+  Enter(2, item1, " ");
+  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(grid().TextMatrix(2, item1), "60");
+  EXPECT_EQ(sheet().Student[1].Score[0][0][1], 60.0f);
+}
+
+TEST_F(CommitTest, EmptyOrBlankEntryClearsTheCellWithUndoAndModified) {
+  AddStudents(1);
+  const int item1 = GridColOf(ColItem(0, 0, 1));
+  sheet().Student[1].Score[0][0][1] = 60;
+  DispData(*app, 0);
+  Goto(2, item1);
+  Key(vk::F2);
+  EXPECT_EQ(app->frmMain.txtInput.Text.get(), "60");
+  SetInputText("");
+  Key(vk::Return);
+  EXPECT_EQ(grid().TextMatrix(2, item1), "");
+  EXPECT_TRUE(IsNoScore(sheet().Student[1].Score[0][0][1]));
+  EXPECT_EQ(sheet().UndoBuf[0], " 6, 2, " + std::to_string(item1) + ", 0, 0,60\r\n");
+  EXPECT_EQ(sheet().Modified, 1);
+
+  // Blanks alone, half- or full-width, clear the cell rather than enter 0.
+  sheet().Student[1].Score[0][0][1] = 50;
+  DispData(*app, 0);
+  Goto(2, item1);
+  Type(" ");
+  SetInputText("  　");
+  Key(vk::Return);
+  EXPECT_EQ(grid().TextMatrix(2, item1), "");
+  EXPECT_TRUE(IsNoScore(sheet().Student[1].Score[0][0][1]));
+}
+
+TEST_F(CommitTest, FullWidthDigitsBecomeHalfWidthInNumericColumnsOnly) {
+  AddStudents(2);
+  const int item1 = GridColOf(ColItem(0, 0, 1));
+  Goto(2, item1);
+  ImeCommit("８５");
+  EXPECT_EQ(app->frmMain.txtInput.Text.get(), "８５");
+  Key(vk::Return);
+  EXPECT_EQ(grid().TextMatrix(2, item1), "85");
+  EXPECT_EQ(sheet().Student[1].Score[0][0][1], 85.0f);
+
+  Goto(3, 4);  // 氏名
+  ImeCommit("８５");
+  Key(vk::Return);
+  EXPECT_EQ(grid().TextMatrix(3, 4), "８５");
+  EXPECT_EQ(sheet().Student[2].Simei, "８５");
+}
+
+TEST(HalfWidthColumns, FollowTheNumericAndRosterColumns) {
+  struct Case {
+    int d;
+    bool half;
+  };
+  const Case cases[] = {{0, false},   {1, true},    {2, true},    {3, true},    {4, false},   {5, false},
+                        {6, false},   {7, true},    {8, true},    {92, true},   {97, true},   {98, false},
+                        {102, false}, {103, true},  {107, true},  {108, false}, {112, false}, {113, false},
+                        {114, false}, {115, true},  {205, true},  {206, false}, {211, true},  {215, true},
+                        {216, false}, {221, false}, {222, true},  {223, true},  {313, true},  {314, false},
+                        {319, true},  {323, true},  {324, false}, {329, false}, {333, false}};
+  for (const Case& c : cases) EXPECT_EQ(IsHalfWidthColumn(c.d), c.half) << "data column " << c.d;
+}
+
+// The class, sex and number a new student row gets from the row above.
+struct NewRowCase {
+  const char* name;
+  int aboveKumi, aboveSex, aboveNumber;  // the student above (none when aboveKumi < 0)
+  int typedCol;                          // grid column typed into (1 組, 2 性別, 3 番号, 4 氏名)
+  const char* typed;
+  const char* kumi;
+  const char* sex;
+  const char* number;
+};
+
+class NewRowTest : public EditingTest, public ::testing::WithParamInterface<NewRowCase> {};
+
+TEST_P(NewRowTest, FillsClassSexAndNumberFromTheRowAbove) {
+  const NewRowCase& c = GetParam();
+  int row = 2;
+  if (c.aboveKumi >= 0) {
+    AddStudents(20, c.aboveKumi, c.aboveSex);
+    sheet().Student[20].Bangou = static_cast<int16_t>(c.aboveNumber);
+    DispData(*app, 0);
+    row = 22;
+  }
+  Goto(row, c.typedCol);
+  if (c.typed[0] >= '0' && c.typed[0] <= '9') Type(c.typed);
+  else ImeCommit(c.typed);
+  Key(vk::Return);
+  EXPECT_EQ(grid().TextMatrix(row, 1), c.kumi);
+  EXPECT_EQ(grid().TextMatrix(row, 2), c.sex);
+  EXPECT_EQ(grid().TextMatrix(row, 3), c.number);
+  const int slot = sheet().RowIdx[row - 1];
+  ASSERT_GE(slot, 1);
+  EXPECT_EQ(sheet().Student[slot].InUse, 1);
+  EXPECT_EQ(sheet().Student[slot].Kumi, std::stoi(c.kumi));
+  EXPECT_EQ(sheet().Student[slot].Bangou, std::stoi(c.number));
+  EXPECT_EQ(sheet().RowIdx[0], row - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NewRowTest,
+    ::testing::Values(NewRowCase{"NextNumberSameClassAndSex", 2, 1, 20, 4, "山田", "2", "1", "21"},
+                      NewRowCase{"NewClassStartsSexZeroNumberOne", 3, 1, 20, 1, "4", "4", "0", "1"},
+                      NewRowCase{"OtherSexStartsNumberOne", 2, 1, 20, 2, "2", "2", "2", "1"},
+                      NewRowCase{"TypedNumberIsKept", 2, 1, 20, 3, "7", "2", "1", "7"},
+                      NewRowCase{"FirstRowOfAnEmptySheet", -1, 0, 0, 3, "5", "1", "0", "5"},
+                      NewRowCase{"FirstRowNameOnly", -1, 0, 0, 4, "佐藤", "1", "0", "1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommitTest, RowFarBelowTheRosterBecomesTheLastStudentRow) {
+  AddStudents(10);
+  Goto(30, 4);
+  ImeCommit("田中");
+  Key(vk::Return);
+  EXPECT_EQ(sheet().RowIdx[0], 29);
+  EXPECT_NE(sheet().RowIdx[29], 0);
+  for (int p = 11; p <= 28; ++p) EXPECT_EQ(sheet().RowIdx[p], 0) << p;
+}
+
+TEST_F(CommitTest, FixedRowCountFollowsANewLastRow) {
+  AddStudents(3);
+  sheet().Head.ViewNumFix = 1;
+  sheet().Head.ViewNum = 7;
+  grid().SetRows(7);
+  Goto(5, 4);
+  ImeCommit("田中");
+  Key(vk::Tab);
+  EXPECT_EQ(sheet().RowIdx[0], 4);
+  EXPECT_EQ(grid().Rows(), 6);
+  EXPECT_EQ(sheet().Head.ViewNum, 6);
+}
+
+TEST_F(CommitTest, WeightsRowSetsTheWeightAndRecomputesEveryTotal) {
+  AddStudents(2);
+  const int item1 = GridColOf(ColItem(0, 0, 1));
+  sheet().Student[1].Score[0][0][1] = 10;
+  sheet().Student[2].Score[0][0][1] = 20;
+  Calc(*app);
+  DispData(*app, 0);
+  Enter(0, item1, "2");
+  EXPECT_EQ(sheet().Disp.ColWeight[ColItem(0, 0, 1)], 2.0f);
+  EXPECT_EQ(sheet().Student[1].Score[0][0][0], 20.0f);
+  EXPECT_EQ(sheet().Student[2].Score[0][0][0], 40.0f);
+  EXPECT_EQ(grid().TextMatrix(3, GridColOf(ColSubtotal(0, 0))), "40");
+
+  // A weight typed in full-width digits counts as the digits the cell shows.
+  Goto(0, item1);
+  ImeCommit("３");
+  Key(vk::Return);
+  EXPECT_EQ(grid().TextMatrix(0, item1), "3");
+  EXPECT_EQ(sheet().Disp.ColWeight[ColItem(0, 0, 1)], 3.0f);
+}
+
+TEST_F(CommitTest, NamesRowStoresTheTrimmedName) {
+  const int grade = GridColOf(ColHyoutei(0));
+  Goto(1, grade);
+  ImeCommit("  評定  ");
+  Key(vk::Return);
+  EXPECT_EQ(sheet().Disp.ColName[ColHyoutei(0)], "評定");
+  EXPECT_EQ(grid().TextMatrix(1, grade), "  評定  ");
+}
+
+TEST_F(CommitTest, TotalsLockWarningDuringACommitDoesNotCommitAgain) {
+  AddStudents(2);
+  const int item1 = GridColOf(ColItem(0, 0, 1));
+  sheet().Disp.ColLocked[ColSubtotal(0, 0)] = 1;  // a locked total of the shown term
+  Enter(2, item1, "85");
+  EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"ロックがかかっているため合計欄の更新をしません。"});
+  EXPECT_EQ(grid().TextMatrix(2, item1), "85");
+  EXPECT_FALSE(sheet().UndoBuf[0].empty());
+  EXPECT_TRUE(sheet().UndoBuf[1].empty());
+  EXPECT_EQ(grid().Row(), 3);
+  EXPECT_EQ(editor().EditMode, 0);
+}
+
+TEST_F(CommitTest, FocusEventsAfterTheHandlerGiveTheSameResult) {
+  AddStudents(3);
+  focus.deferred = true;
+  const int item1 = GridColOf(ColItem(0, 0, 1));
+  Goto(2, item1);
+  Type("9");
+  focus.Pump();
+  Type("1");
+  Key(vk::Tab);
+  focus.Pump();
+  EXPECT_EQ(grid().TextMatrix(2, item1), "91");
+  EXPECT_EQ(grid().Col(), item1 + 1);
+  EXPECT_EQ(focus.current, Focus::Grid);
+  EXPECT_EQ(editor().EditMode, 0);
+}
+
+}  // namespace
+}  // namespace krv::test

@@ -1,0 +1,156 @@
+#include "editing/grid_nav.h"
+
+#include "editing_fixture.h"
+
+namespace krv::test {
+namespace {
+
+// Tab and Enter on the grid, outside an edit.
+struct GridKeyCase {
+  const char* name;
+  bool autoFix;
+  int key, shift;
+  int row, col, fixedRows, fixedCols;           // before
+  int toRow, toCol, toFixedRows, toFixedCols;   // after
+};
+
+class GridKeyTest : public EditingTest, public ::testing::WithParamInterface<GridKeyCase> {};
+
+TEST_P(GridKeyTest, MovesAndFreezesAsTheKeyAsks) {
+  const GridKeyCase& c = GetParam();
+  app->frmMain.mnuAutoFix.Checked = c.autoFix;
+  grid().SetFixedRows(c.fixedRows);
+  grid().SetFixedCols(c.fixedCols);
+  Goto(c.row, c.col);
+  int key = c.key;
+  app->frmMain.Grid1.events->KeyDown(key, c.shift);
+  EXPECT_EQ(key, 0) << "Tab and Enter never reach the grid's own navigation";
+  EXPECT_EQ(grid().Row(), c.toRow);
+  EXPECT_EQ(grid().Col(), c.toCol);
+  EXPECT_EQ(grid().FixedRows(), c.toFixedRows);
+  EXPECT_EQ(grid().FixedCols(), c.toFixedCols);
+  EXPECT_EQ(focus.current, Focus::Grid);
+}
+
+constexpr int kLastCol = 17;  // the fixture's view has 18 columns
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GridKeyTest,
+    ::testing::Values(
+        GridKeyCase{"TabFromNameFreezesRoster", true, vk::Tab, 0, 5, 4, 2, 1, 5, 5, 2, 5},
+        GridKeyCase{"TabFromNameNoAuto", false, vk::Tab, 0, 5, 4, 0, 1, 5, 5, 0, 1},
+        GridKeyCase{"TabFreezesHeaderRowsAfterTheMove", true, vk::Tab, 0, 5, 6, 0, 5, 5, 7, 2, 5},
+        GridKeyCase{"TabInHeaderRowLeavesRowsFree", true, vk::Tab, 0, 1, 6, 0, 5, 1, 7, 0, 5},
+        GridKeyCase{"TabInLastColumnStays", true, vk::Tab, 0, 5, kLastCol, 2, 5, 5, kLastCol, 2, 5},
+        GridKeyCase{"BackTabFromFirstDataColumnUnfreezes", true, vk::Tab, 1, 5, 5, 2, 5, 5, 4, 2, 1},
+        GridKeyCase{"BackTabNoAutoStopsAtFrozenColumns", false, vk::Tab, 1, 5, 5, 2, 5, 5, 5, 2, 5},
+        GridKeyCase{"BackTabInFirstColumnStays", true, vk::Tab, 1, 5, 1, 2, 1, 5, 1, 2, 1},
+        GridKeyCase{"CtrlTabDoesNothing", true, vk::Tab, 2, 5, 6, 2, 5, 5, 6, 2, 5},
+        GridKeyCase{"EnterFromNamesRowFreezesHeaders", true, vk::Return, 0, 1, 4, 0, 1, 2, 4, 2, 1},
+        GridKeyCase{"EnterFromNamesRowNoAuto", false, vk::Return, 0, 1, 4, 0, 1, 2, 4, 0, 1},
+        GridKeyCase{"EnterFreezesRosterAfterTheMove", true, vk::Return, 0, 3, 8, 2, 1, 4, 8, 2, 5},
+        GridKeyCase{"EnterInLastRowStays", true, vk::Return, 0, kGridRows - 1, 8, 2, 5, kGridRows - 1, 8, 2, 5},
+        GridKeyCase{"ShiftEnterFromFirstRowUnfreezes", true, vk::Return, 1, 2, 8, 2, 5, 1, 8, 0, 5},
+        GridKeyCase{"ShiftEnterNoAutoStopsAtHeaders", false, vk::Return, 1, 2, 8, 2, 5, 2, 8, 2, 5},
+        GridKeyCase{"ShiftEnterInTopRowStays", true, vk::Return, 1, 0, 8, 0, 5, 0, 8, 0, 5},
+        GridKeyCase{"KeypadSeparatorIsEnter", false, vk::Separator, 0, 3, 8, 2, 5, 4, 8, 2, 5},
+        GridKeyCase{"AltEnterDoesNothing", true, vk::Return, 4, 3, 8, 2, 5, 3, 8, 2, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditingTest, PermanentFreezesAreLeftAlone) {
+  auto& m = app->frmMain;
+  m.mnuAutoFix.Checked = true;
+  m.mnuColFix.Checked = true;
+  m.mnuRowFix.Checked = true;
+  grid().SetFixedCols(5);
+  grid().SetFixedRows(2);
+  Goto(2, 5);
+  Key(vk::Tab, vk::kShift);
+  Key(vk::Return, vk::kShift);
+  EXPECT_EQ(grid().FixedCols(), 5);
+  EXPECT_EQ(grid().FixedRows(), 2);
+  EXPECT_EQ(grid().Row(), 2);
+  EXPECT_EQ(grid().Col(), 5);
+}
+
+TEST_F(EditingTest, EnterScrollsTwoRowsWhenTheNextRowIsOutOfSight) {
+  grid().SetFixedRows(2);
+  grid().SetViewport(12000, 240 * 12);  // the two header rows and ten rows
+  Goto(10, 8);
+  ASSERT_TRUE(grid().RowIsVisible(11));
+  Key(vk::Return);
+  EXPECT_EQ(grid().Row(), 11);
+  EXPECT_EQ(grid().TopRow(), 4);
+  Key(vk::Return, vk::kShift);
+  EXPECT_EQ(grid().Row(), 10);
+  EXPECT_EQ(grid().TopRow(), 4);
+}
+
+TEST_F(EditingTest, DeleteOnTheGridRunsTheClearCommandOnly) {
+  int cleared = 0;
+  app->frmMain.mnuEditDel.Click = [&] { ++cleared; };
+  Goto(3, 8);
+  int key = vk::Delete;
+  app->frmMain.Grid1.events->KeyDown(key, 0);
+  EXPECT_EQ(cleared, 1);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(grid().Row(), 3);
+}
+
+// The cursor move after a committed entry, by ending key and Shift state.
+struct AfterCommitCase {
+  int key, shift, toRow, toCol;
+};
+
+class AfterCommitTest : public EditingTest, public ::testing::WithParamInterface<AfterCommitCase> {};
+
+TEST_P(AfterCommitTest, MovesByTheEndingKeyWithoutFreezing) {
+  const AfterCommitCase& c = GetParam();
+  app->frmMain.mnuAutoFix.Checked = true;
+  grid().SetFixedRows(2);
+  grid().SetFixedCols(5);
+  AddStudents(8);
+  Enter(5, 9, "1", c.key, c.shift);
+  EXPECT_EQ(grid().TextMatrix(5, 9), "1");
+  EXPECT_EQ(grid().Row(), c.toRow);
+  EXPECT_EQ(grid().Col(), c.toCol);
+  EXPECT_EQ(grid().FixedRows(), 2);
+  EXPECT_EQ(grid().FixedCols(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AfterCommitTest,
+                         ::testing::Values(AfterCommitCase{vk::Return, 0, 6, 9}, AfterCommitCase{vk::Return, 1, 4, 9},
+                                           AfterCommitCase{vk::Return, 2, 5, 9}, AfterCommitCase{vk::Down, 0, 6, 9},
+                                           AfterCommitCase{vk::Down, 1, 4, 9}, AfterCommitCase{vk::Tab, 0, 5, 10},
+                                           AfterCommitCase{vk::Tab, 1, 5, 8}, AfterCommitCase{vk::Right, 0, 5, 10},
+                                           AfterCommitCase{vk::Right, 1, 5, 8}, AfterCommitCase{vk::Left, 0, 5, 8},
+                                           AfterCommitCase{vk::Left, 1, 5, 8}, AfterCommitCase{vk::Up, 0, 4, 9},
+                                           AfterCommitCase{vk::Up, 2, 4, 9}, AfterCommitCase{vk::Separator, 0, 6, 9}));
+
+TEST_F(EditingTest, AfterCommitTheCursorStopsAtTheEdges) {
+  AddStudents(2);
+  grid().SetFixedCols(5);
+  Enter(3, kLastCol, "1", vk::Tab);
+  EXPECT_EQ(grid().Col(), kLastCol);
+  Enter(3, 5, "1", vk::Left);
+  EXPECT_EQ(grid().Col(), 5);
+}
+
+TEST_F(EditingTest, ArrowsMoveTheCaretInAnEditStartedByF2) {
+  AddStudents(1);
+  sheet().Student[1].Score[0][0][1] = 72.5f;
+  DispData(*app, 0);
+  Goto(2, 8);
+  Key(vk::F2);
+  EXPECT_EQ(editor().EditMode, 2);
+  EXPECT_EQ(app->frmMain.txtInput.Text.get(), "72.5");
+  int key = vk::Left;
+  app->frmMain.txtInput.KeyDown(key, 0);
+  EXPECT_EQ(key, vk::Left) << "left to the input line";
+  EXPECT_EQ(focus.current, Focus::Input);
+  Key(vk::Return);
+  EXPECT_EQ(grid().Row(), 3);
+}
+
+}  // namespace
+}  // namespace krv::test

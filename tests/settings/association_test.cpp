@@ -1,0 +1,181 @@
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "settings/association.h"
+#include "settings/frm_settei.h"
+#include "settings_fixture.h"
+
+namespace krv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Points HOME and the XDG folders at a fresh temporary tree for one test and
+// puts the environment back afterwards.
+class AssociationTest : public SettingsTest {
+ protected:
+  fs::path root;
+  fs::path data, config;
+
+  void SetUp() override {
+    SettingsTest::SetUp();
+    root = fs::temp_directory_path() /
+           ("krv-assoc-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    fs::create_directories(root);
+    data = root / "data";
+    config = root / "config";
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+      const char* v = std::getenv(name);
+      saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+    }
+    ::setenv("HOME", (root / "home").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved_) {
+      if (value)
+        ::setenv(name.c_str(), value->c_str(), 1);
+      else
+        ::unsetenv(name.c_str());
+    }
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+
+  static std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  static void Write(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+  }
+  static std::string ExecLine(const std::string& entry) {
+    std::istringstream in(entry);
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("Exec=", 0) == 0) return line;
+    return {};
+  }
+
+  // Presses the association button in the settings dialog, then cancels it.
+  void PressCnct() {
+    RunDialog([](FrmSettei& d) {
+      d.cmdCnct.Click();
+      d.cmdCancel_Click();
+    });
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(AssociationTest, WritesTheMimeTypeTheDesktopEntryAndTheDefault) {
+  host.programDir = "/opt/krv";
+  PressCnct();
+  EXPECT_EQ(s.SetteiCancel, 1);  // the association stays all the same
+
+  const std::string package = Read(data / "mime" / "packages" / "krv.xml");
+  EXPECT_NE(package.find("<mime-type type=\"application/x-krv\">"), std::string::npos) << package;
+  EXPECT_NE(package.find("<glob pattern=\"*.krv\" case-sensitive=\"false\"/>"), std::string::npos) << package;
+
+  const std::string entry = Read(data / "applications" / "krv.desktop");
+  EXPECT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u) << entry;
+  EXPECT_EQ(ExecLine(entry), "Exec=\"/opt/krv/krv\" %f");
+  EXPECT_NE(entry.find("\nMimeType=application/x-krv;\n"), std::string::npos);
+  EXPECT_NE(entry.find("\nType=Application\n"), std::string::npos);
+
+  EXPECT_EQ(Read(config / "mimeapps.list"), "[Default Applications]\napplication/x-krv=krv.desktop\n");
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(AssociationTest, TheMimeDatabaseIsRebuiltWhenTheToolIsInstalled) {
+  PressCnct();
+  bool tool = false;
+  for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"})
+    tool = tool || fs::exists(fs::path(dir) / "update-mime-database");
+  if (!tool) GTEST_SKIP() << "update-mime-database is not installed";
+  EXPECT_TRUE(fs::exists(data / "mime" / "application" / "x-krv.xml"));
+  EXPECT_NE(Read(data / "mime" / "globs2").find("*.krv"), std::string::npos);
+}
+
+TEST_F(AssociationTest, ThePathIsQuotedWhateverItHolds) {
+  host.programDir = "/home/先生 の/a\"b`c$HOME\\d 100%";
+  PressCnct();
+  // Inside the quotes ", `, $ and \ take a backslash, % is doubled, and then
+  // the entry's own escaping doubles every backslash.
+  EXPECT_EQ(ExecLine(Read(data / "applications" / "krv.desktop")),
+            "Exec=\"/home/先生 の/a\\\\\"b\\\\`c\\\\$HOME\\\\\\\\d 100%%/krv\" %f");
+}
+
+TEST_F(AssociationTest, KeepsTheOtherEntriesOfMimeappsList) {
+  Write(config / "mimeapps.list",
+        "[Added Associations]\n"
+        "text/plain=gedit.desktop;\n"
+        "\n"
+        "[Default Applications]\n"
+        "text/html=firefox.desktop\n"
+        "application/x-krv = old.desktop\n"
+        "image/png=eog.desktop\n");
+  PressCnct();
+  const std::string want =
+      "[Added Associations]\n"
+      "text/plain=gedit.desktop;\n"
+      "\n"
+      "[Default Applications]\n"
+      "text/html=firefox.desktop\n"
+      "application/x-krv=krv.desktop\n"
+      "image/png=eog.desktop\n";
+  EXPECT_EQ(Read(config / "mimeapps.list"), want);
+  PressCnct();  // a second press writes the same again
+  EXPECT_EQ(Read(config / "mimeapps.list"), want);
+}
+
+TEST_F(AssociationTest, AddsTheEntryToAnExistingSectionOrAppendsTheSection) {
+  Write(config / "mimeapps.list", "[Default Applications]\ntext/html=firefox.desktop\n[Added Associations]\n");
+  RegisterFileAssociation("/opt/krv/krv");
+  EXPECT_EQ(Read(config / "mimeapps.list"),
+            "[Default Applications]\napplication/x-krv=krv.desktop\ntext/html=firefox.desktop\n"
+            "[Added Associations]\n");
+
+  Write(config / "mimeapps.list", "[Added Associations]\ntext/plain=gedit.desktop;");
+  RegisterFileAssociation("/opt/krv/krv");
+  EXPECT_EQ(Read(config / "mimeapps.list"),
+            "[Added Associations]\ntext/plain=gedit.desktop;\n\n[Default Applications]\n"
+            "application/x-krv=krv.desktop\n");
+}
+
+TEST_F(AssociationTest, WithoutXdgVariablesTheHomeFoldersAreUsed) {
+  ::unsetenv("XDG_DATA_HOME");
+  ::unsetenv("XDG_CONFIG_HOME");
+  RegisterFileAssociation("/opt/krv/krv");
+  const fs::path home = root / "home";
+  EXPECT_TRUE(fs::exists(home / ".local" / "share" / "mime" / "packages" / "krv.xml"));
+  EXPECT_TRUE(fs::exists(home / ".local" / "share" / "applications" / "krv.desktop"));
+  EXPECT_TRUE(fs::exists(home / ".config" / "mimeapps.list"));
+  EXPECT_FALSE(fs::exists(data));
+}
+
+TEST_F(AssociationTest, AFolderThatCannotBeWrittenIsPassedOver) {
+  // The data folder is a plain file: nothing can be made below it, and the
+  // config part is written all the same.
+  Write(data, "not a folder");
+  RegisterFileAssociation("/opt/krv/krv");
+  EXPECT_EQ(Read(data), "not a folder");
+  EXPECT_TRUE(fs::exists(config / "mimeapps.list"));
+}
+
+}  // namespace
+}  // namespace krv::test

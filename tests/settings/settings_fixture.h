@@ -1,0 +1,72 @@
+// A main window as the start-up leaves it (a 602-row grid, a fresh sheet laid
+// out), and a way to run the settings dialog with a script.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "settings/frm_settei.h"
+#include "sheet/app.h"
+#include "sheet/init.h"
+#include "sheet/sheet.h"
+#include "sheet/sync.h"
+#include "sheet/view.h"
+#include "support/fake_host.h"
+
+namespace krv::test {
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  FakeHost host;
+  std::unique_ptr<App> app = std::make_unique<App>(host);
+  Sheet& s = app->s;
+  FrmMain& m = app->frmMain;
+  ui::Grid& grid = m.Grid1;
+
+  void SetUp() override {
+    grid.SetRows(kGridRows);
+    InitData(*app, 0);
+    m.mnuRowFix.Checked = s.Disp.ViewCheck[0][1] != 0;
+    m.mnuColFix.Checked = s.Disp.ViewCheck[0][2] != 0;
+    m.mnuAutoFix.Checked = s.Disp.ViewCheck[0][5] != 0;
+    SetRowNum(*app);
+    SetItem(*app);
+    DispData(*app, 0);
+    Toolbar2View(*app);
+  }
+
+  // Appends a student at the end of the roster; returns its slot.
+  int AddStudent(const std::string& name) {
+    const int slot = TakeFreeSlot(s);
+    s.Student[slot].Kumi = 1;
+    s.Student[slot].Simei = name;
+    s.RowIdx[++s.RowIdx[0]] = static_cast<int16_t>(slot);
+    return slot;
+  }
+
+  // Shows the settings dialog; `script` works its controls while it is open.
+  // A script that does not close it leaves it to the window frame.
+  void RunDialog(const std::function<void(FrmSettei&)>& script) {
+    host.onModal = [script](ui::Form& f) { script(static_cast<FrmSettei&>(f)); };
+    ShowSettei(*app);
+    host.onModal = nullptr;
+  }
+
+  // Types a text into a box, as the user would.
+  static void Type(ui::TextBox& box, const std::string& text) {
+    box.Text = text;
+    if (box.Change) box.Change();
+  }
+  static void Leave(ui::TextBox& box) {
+    if (box.LostFocus) box.LostFocus();
+  }
+  static void Click(ui::CheckBox& box) {
+    box.Value = box.Value != 0 ? 0 : 1;
+    if (box.Click) box.Click();
+  }
+};
+
+}  // namespace krv::test
