@@ -43,8 +43,10 @@ void CellEditor::Grid1_KeyDown(int& keyCode, int shift) {
   lastKeyCode_ = keyCode;
   lastShift_ = shift;
   if (seedPending_) {
-    // The edit has begun and its keys belong to the input line; Esc gives
-    // up an edit whose input line never got the focus.
+    // The edit has begun and its keys belong to the input line: characters
+    // join the seed (their KeyPress follows), other keys are held back. Esc
+    // gives up an edit whose input line never got the focus.
+    if (IsStartingKey(keyCode)) return;
     if (keyCode == vk::Escape) {
       seedPending_ = false;
       resetEdit();
@@ -95,22 +97,26 @@ void CellEditor::Grid1_KeyPress(std::string& text) {
   text.clear();
 }
 
-void CellEditor::Grid1_KeyUp(int& /*keyCode*/, int /*shift*/) {
+void CellEditor::Grid1_KeyUp(int& keyCode, int /*shift*/) {
   // Typed edits start on the character itself, so that keys typed before
-  // this one is released are not lost.
+  // this one is released are not lost. A key that brought no character is
+  // forgotten here, so that an input method's text that follows is not
+  // taken for that key's.
+  if (keyCode == lastKeyCode_) lastKeyCode_ = lastShift_ = 0;
 }
 
 void CellEditor::Grid1_DblClick() {
   if (!seedPending_) StartCellEdit();
 }
 
-void CellEditor::Grid1_MouseDown(int button, int /*shift*/, int32_t /*x*/, int32_t /*y*/) {
+// The right button's context menu (the Edit menu) is opened by the grid's
+// view, which leaves the current cell and the selection as they are.
+void CellEditor::Grid1_MouseDown(int /*button*/, int /*shift*/, int32_t /*x*/, int32_t /*y*/) {
   if (seedPending_) {
     // A click gives up an edit whose input line never got the focus.
     seedPending_ = false;
     resetEdit();
   }
-  if (button == 2) app_.host.PopupMenu(app_.frmMain.mnuEdit, &app_.frmMain);
 }
 
 void CellEditor::Grid1_MouseUp(int /*button*/, int /*shift*/, int32_t /*x*/, int32_t /*y*/) { Toolbar1View(app_); }
@@ -136,7 +142,7 @@ void CellEditor::txtInput_GotFocus() {
       // Modes 1 and 2 seed the line when their edit starts; the focus coming
       // back to an open edit keeps what has been typed.
       if (starting) {
-        m.txtInput.Text = EditMode == 1 ? seed_ : m.Grid1.Text();
+        m.txtInput.Text = EditMode == 1 ? seed_ : m.Grid1.Text() + seed_;
         seed_.clear();
         m.txtInput.SelStart = static_cast<int>(ui::CodePoints(m.txtInput.Text.get()));
         m.txtInput.SelLength = 0;

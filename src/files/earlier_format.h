@@ -14,19 +14,8 @@
 
 namespace krv {
 
-inline constexpr const char* kEarlierVersion = "KRV100";
-inline constexpr int kV1Columns = 257;      // earlier column ids 0..256
+inline constexpr int kV1Columns = 257;  // earlier column ids 0..256
 inline constexpr int kV1Viewpoints = 4;
-inline constexpr int kV1EvalRows = 8;
-
-// Fixed bytes of each block (16-bit string counts included, text bytes not).
-inline constexpr std::size_t kV1HeadFixed = 26;
-inline constexpr std::size_t kV1DispSetFixed = 4216;
-inline constexpr std::size_t kV1FontSetFixed = 3108;
-inline constexpr std::size_t kV1ColorSetSize = 2080;
-inline constexpr std::size_t kV1PrintSetSize = 26;
-inline constexpr std::size_t kV1HyoukaSetFixed = 722;
-inline constexpr std::size_t kV1StudentFixed = 1046;
 
 // Block 1.
 struct V1Head {

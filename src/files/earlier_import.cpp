@@ -57,8 +57,10 @@ bool AskPassword(App& app, Sheet& imported) {
   std::swap(s.Password, imported.Password);
   s.LoginMode = 0;
   s.LoginOK = 0;
+  app.host.SetMousePointer(ui::kPointerDefault);
   app.host.ShowModal(app.Dialog<FrmLogin>(), &app.frmMain);
   app.frmMain.Refresh();
+  app.host.SetMousePointer(ui::kPointerHourglass);
   std::swap(s.UserName, imported.UserName);
   std::swap(s.Password, imported.Password);
   imported.LoginMode = 0;
@@ -164,8 +166,8 @@ std::unique_ptr<Sheet> ReadInto(App& app, const std::string& path, int16_t& fail
     return nullptr;
   }
   FdSource source(file.fd());
-  if (!source.ok() || source.Size() == 0) {
-    failed = Fail(app, kStepHead);
+  if (!source.ok() || source.Size() == 0) {  // not a plain file, or an empty one
+    failed = Fail(app, source.ok() ? kStepHead : kStepOpen);
     return nullptr;
   }
   ByteReader reader(source);

@@ -49,7 +49,6 @@ GridWidget::GridWidget(ui::Grid& grid, QWidget* parent) : QAbstractScrollArea(pa
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-  viewport()->setMouseTracking(false);
   verticalScrollBar()->setSingleStep(1);
   horizontalScrollBar()->setSingleStep(1);
   grid_.onChange = [this](unsigned what) { modelChanged(what); };

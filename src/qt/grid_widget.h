@@ -2,6 +2,16 @@
 // in place while the rest scrolls by whole rows and columns; keys, mouse, focus
 // and input-method text are handed to the grid's event handler (grid.events)
 // before the widget's own spreadsheet navigation.
+//
+// Keys: KeyDown(code, mask) comes first; a handler that deals with a key
+// itself (its own Tab or Enter move, Delete, F2) sets the code to 0 and the
+// widget does nothing more with it. Otherwise arrows, PgUp/PgDn, Home/End
+// (with Ctrl: the grid's corners), Tab/Shift+Tab move the current cell, Shift
+// extends the selection; a printable typed character then goes to KeyPress.
+// KeyUp follows on release. Mouse: a left click selects a cell (in the frozen
+// column whole rows, in the frozen rows whole columns), a drag extends; the
+// right button leaves the selection alone. MouseDown/MouseUp come after the
+// selection, with MouseRow/MouseCol set.
 #pragma once
 
 #include <QAbstractScrollArea>

@@ -79,8 +79,12 @@ void MainWindow::buildClient() {
     layoutBars();
   };
 
-  for (QLineEdit* edit : {txtInput_, gtext_}) edit->installEventFilter(this);
+  for (QLineEdit* edit : {txtInput_, gtext_}) {
+    edit->installEventFilter(this);
+    edit->setFocusPolicy(Qt::ClickFocus);  // Tab stays in the grid
+  }
   placeGrid();
+  grid_->setFocus();
 }
 
 void MainWindow::layoutBars() {

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "app/help.h"
+#include "app/commands.h"
 #include "qt/app_views.h"
 #include "qt/files_views.h"
 #include "qt/main_window.h"
@@ -11,7 +11,6 @@
 #include "qt/startup_sequence.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
-#include "sheet/view.h"
 
 namespace krv::qt {
 
@@ -31,8 +30,7 @@ int Run(QApplication& qapp) {
   auto app = std::make_unique<App>(host);
   RegisterFilesViews(host);
   RegisterSettingsViews(host);
-  BindViewCommands(*app);
-  BindHelpCommands(*app);
+  BindMainCommands(*app);
   return RunStartup(
       *app, host, [&] { return makeMainWindow(*app, host); }, CommandArguments());
 }

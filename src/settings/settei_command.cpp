@@ -21,7 +21,8 @@ void viewpointNames(App& app) {
   auto& m = app.frmMain;
   for (int t = 0; t < kTerms; ++t)
     for (int v = 0; v < kViewpoints; ++v)
-      if (auto* b = m.Toolbar2.ButtonAt(8 * t + v + 2)) b->ToolTipText = ui::Trim(s.Head.Kanten[v]) + "のデータを表示";
+      if (auto* b = m.Toolbar2.ButtonAt(8 * t + v + 2))
+        b->ToolTipText = ui::Trim(s.Head.Kanten[v]) + "のデータを表示";
   for (int t = 0; t < kTerms; ++t) {
     const auto items = m.TermSubItems(t);
     for (int v = 0; v < kViewpoints; ++v) items[v]->Caption = ui::Trim(s.Head.Kanten[v]) + kAccessKeys[v];

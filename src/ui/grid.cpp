@@ -81,13 +81,18 @@ void Grid::SetCols(int n) {
 }
 
 void Grid::SetFixedRows(int n) {
+  // A grid scrolled to its top stays at the top when the frozen part changes.
+  const bool atTop = topRow_ <= fixedRows_;
   fixedRows_ = std::clamp(n, 0, rows_);
+  if (atTop) topRow_ = fixedRows_;
   clampCursor();
   notify(kGeometry | kScroll);
 }
 
 void Grid::SetFixedCols(int n) {
+  const bool atLeft = leftCol_ <= fixedCols_;
   fixedCols_ = std::clamp(n, 0, cols_);
+  if (atLeft) leftCol_ = fixedCols_;
   clampCursor();
   notify(kGeometry | kScroll);
 }

@@ -11,7 +11,6 @@
 namespace ui {
 
 class Form;
-class MenuItem;
 struct Font;
 
 enum class Buttons { OK, OKCancel, YesNo, YesNoCancel };
@@ -68,11 +67,6 @@ class Host {
 
   // Lets the window system handle waiting events (paints, clicks).
   virtual void DoEvents() = 0;
-
-  // Opens a menu's items as a context menu at the mouse pointer, over the
-  // owner window; returns once the menu has closed (a chosen item's Click has
-  // run by then).
-  virtual void PopupMenu(MenuItem& menu, Form* owner) { (void)menu, (void)owner; }
 
   // Page orientation of the default printer: 1 portrait, 2 landscape;
   // portrait when no printer is installed.

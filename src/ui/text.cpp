@@ -1,5 +1,7 @@
 #include "ui/text.h"
 
+#include <algorithm>
+
 #include <iconv.h>
 
 #include <cerrno>
@@ -112,7 +114,7 @@ class Converter {
       }
       // EILSEQ (not convertible) or EINVAL (cut short at the end).
       if (out.size() - used < replacement.size()) out.resize(out.size() * 2 + 16);
-      out.replace(used, replacement.size(), replacement);
+      std::copy(replacement.begin(), replacement.end(), out.begin() + static_cast<std::ptrdiff_t>(used));
       used += replacement.size();
       const std::size_t n = skip(std::string_view(src, src_left));
       src += n;

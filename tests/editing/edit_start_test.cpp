@@ -127,6 +127,16 @@ TEST_F(EditStartTest, CharactersTypedBeforeTheFocusArrivesAreKept) {
   EXPECT_EQ(grid().TextMatrix(3, 8), "853");
 }
 
+TEST_F(EditStartTest, CharacterTypedRightAfterF2JoinsTheCellText) {
+  grid().SetTextMatrix(3, 8, "7");
+  focus.deferred = true;
+  Key(vk::F2);
+  Type("5");
+  focus.Pump();
+  EXPECT_EQ(app->frmMain.txtInput.Text.get(), "75");
+  EXPECT_EQ(editor().EditMode, 2);
+}
+
 TEST_F(EditStartTest, SheetCommandsDoNotRunWhileEditing) {
   int cleared = 0;
   app->frmMain.mnuEditDel.Click = [&] { ++cleared; };
@@ -172,13 +182,6 @@ TEST_F(EditStartTest, OverlayLiesOverTheCurrentCellWithTheGridFont) {
   EXPECT_EQ(m.GText1.Height.get(), grid().RowHeight(4));
   EXPECT_EQ(m.GText1.TextFont.get(), gridFont);
   EXPECT_TRUE(m.GText1.Visible.get());
-}
-
-TEST_F(EditStartTest, RightButtonOpensTheEditMenuWithoutMovingTheCursor) {
-  app->frmMain.Grid1.events->MouseDown(2, 0, 100, 100);
-  EXPECT_EQ(host.popups, std::vector<std::string>{"mnuEdit"});
-  EXPECT_EQ(grid().Row(), 3);
-  EXPECT_EQ(grid().Col(), 8);
 }
 
 TEST_F(EditStartTest, ToolbarFollowsTheCurrentColumn) {

@@ -87,11 +87,10 @@ class FocusSim {
 };
 
 // A host whose message boxes take the focus while shown and give it back
-// when closed, as a real one does, and that records context menus.
+// when closed, as a real one does, and that records the mouse pointer.
 class EditingHost : public FakeHost {
  public:
   FocusSim* focus = nullptr;
-  std::vector<std::string> popups;
 
   ui::Answer MsgBox(const std::string& text, ui::Buttons buttons, ui::Icon icon, const std::string& title) override {
     const ui::Answer answer = FakeHost::MsgBox(text, buttons, icon, title);
@@ -102,7 +101,6 @@ class EditingHost : public FakeHost {
     }
     return answer;
   }
-  void PopupMenu(ui::MenuItem& menu, ui::Form*) override { popups.push_back(menu.Name); }
   std::vector<int> pointers;
   void SetMousePointer(int pointer) override {
     FakeHost::SetMousePointer(pointer);

@@ -305,6 +305,20 @@ TEST_F(EarlierImport, MenusFollowTheEarlierCheckLayoutAndViewpointCount) {
   EXPECT_EQ(m.Toolbar2.Button("View15")->ToolTipText.get(), fifthTip);
 }
 
+TEST_F(EarlierImport, FullClassFillsEverySlot) {
+  V1File f;
+  f.KantenNum.assign(12, 16);
+  for (int i = 1; i <= kMaxStudents; ++i) {
+    auto& st = f.AddStudent("生徒" + std::to_string(i));
+    for (float& x : st.Score) x = static_cast<float>(i % 7 + 1);
+  }
+  ASSERT_EQ(Import(f), 1);
+  ASSERT_EQ(s.RowIdx[0], kMaxStudents);
+  EXPECT_EQ(s.RowIdx[kMaxStudents], kMaxStudents);
+  EXPECT_EQ(s.Student[kMaxStudents].Simei, "生徒600");
+  EXPECT_EQ(s.Student[kMaxStudents].Total[0], 4 * 16 * 6.0f);  // 600 % 7 + 1 = 6 in all 64 items
+}
+
 TEST_F(EarlierImport, FixedRowCountFollowsTheRoster) {
   V1File f;
   f.ViewNumFix = 1;

@@ -385,7 +385,8 @@ TEST(FontsTest, WindowsColours) {
 }
 
 TEST(GeneralAlignmentTest, NumbersAreTextsThatParseWhole) {
-  for (const char* t : {"5", " 5", "-5", "72.5", ".5", "1,234", "1E+30", "-1.5e-3", "+3 "}) EXPECT_TRUE(IsNumberText(t)) << t;
+  for (const char* t : {"5", " 5", "-5", "72.5", ".5", "1,234", "1E+30", "-1.5e-3", "+3 "})
+    EXPECT_TRUE(IsNumberText(t)) << t;
   for (const char* t : {"", " ", "-", ".", "12点", "1,", ",1", "1e", "abc", "1 2", "１２", "1.2.3"})
     EXPECT_FALSE(IsNumberText(t)) << t;
 }

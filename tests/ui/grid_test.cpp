@@ -151,3 +151,16 @@ TEST(Grid, EventsReachTheHandler) {
   EXPECT_EQ(rec.rowCol, 1);  // the anchor did not move on the second call
   EXPECT_EQ(rec.sel, 1);
 }
+
+TEST(Grid, AGridAtItsTopStaysThereWhenFrozenRowsChange) {
+  Grid g = sheetGrid(20, 10);
+  g.SetFixedRows(0);
+  EXPECT_EQ(g.TopRow(), 0);  // the header rows come into view
+  g.SetFixedRows(2);
+  EXPECT_EQ(g.TopRow(), 2);
+  g.SetTopRow(7);
+  g.SetFixedRows(0);
+  EXPECT_EQ(g.TopRow(), 7);  // a scrolled grid keeps its place
+  g.SetFixedCols(5);
+  EXPECT_EQ(g.LeftCol(), 5);
+}
