@@ -19,3 +19,4 @@ if [ "${1:-}" = run ]; then
   "$out/fuzz_reader" -max_total_time="${2:-180}" -max_len=65536 -timeout=10 \
     -artifact_prefix="$out/crashes/" "$corpus"
 fi
+clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -Isrc $sources fuzz/fuzz_earlier.cpp $(pkg-config --cflags --libs libsodium) -o "$out/fuzz_earlier" && echo "built $out/fuzz_earlier"

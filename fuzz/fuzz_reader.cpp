@@ -2,7 +2,8 @@
 // block parsers, and then loaded as a data file into a fresh main window
 // (the path of a protected file ends at its password dialog, which the fake
 // host closes). With KRV_FUZZ_SEEDS=<folder> set it first writes a few valid
-// files there to start a corpus from, and exits.
+// files there to start a corpus from, and exits; with KRV_FUZZ_PARSE_ONLY set
+// it runs the block parsers alone, many times faster.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -102,7 +103,10 @@ void WriteSeeds(const std::string& folder) {
 
 }  // namespace
 
+static bool parseOnly = false;  // set once at start-up
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  parseOnly = std::getenv("KRV_FUZZ_PARSE_ONLY") != nullptr;
   if (const char* folder = std::getenv("KRV_FUZZ_SEEDS")) {
     WriteSeeds(folder);
     std::exit(0);
@@ -113,6 +117,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   ParseOnly(bytes);
-  LoadAsFile(bytes);
+  if (!parseOnly) LoadAsFile(bytes);
   return 0;
 }

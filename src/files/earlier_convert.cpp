@@ -153,6 +153,7 @@ EarlierReadResult ReadFront(ByteReader& r, V1Head& head, Sheet& into, const Earl
   into.UserName = ui::FromCp932(text);
   if (!ReadV1InvertedText(r, text)) return Failed(kStepPassword);
   // An empty text in an unprotected file is no password at all.
+  WipePassword(into.Password);
   into.Password = text.empty() && head.Protect == 0 ? PasswordRec{} : EarlierPassword(std::move(text));
   if (head.Protect != 0 && !login(into)) return {EarlierReadResult::kGivenUp, kStepPassword};
   return {};

@@ -1,5 +1,7 @@
 #include "files/frm_login.h"
 
+#include <sodium.h>
+
 #include "files/password.h"
 #include "sheet/app.h"
 #include "ui/text.h"
@@ -12,8 +14,8 @@ namespace {
 // copy of a password stays behind in the model.
 void WipeBox(ui::TextBox& box) {
   auto& text = const_cast<std::string&>(box.Text.get());
-  WipeText(text);
-  box.Text = std::string();
+  if (!text.empty()) sodium_memzero(text.data(), text.size());
+  box.Text = std::string();  // tells the view, which empties its box too
 }
 
 }  // namespace

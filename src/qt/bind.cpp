@@ -14,7 +14,10 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <memory>
+#include <utility>
 
+#include "qt/fonts.h"
 #include "qt/icons.h"
 #include "qt/units.h"
 
@@ -113,6 +116,8 @@ void BindToolbar(ui::Toolbar& model, QToolBar& bar) {
       continue;
     }
     QAction* a = bar.addAction(ToolIcon(b->Key), Q(b->ToolTipText));
+    // A click must not take the keyboard from an open cell edit.
+    if (auto* w = bar.widgetForAction(a)) w->setFocusPolicy(Qt::NoFocus);
     a->setCheckable(true);
     auto sync = [b, a] {
       a->setToolTip(Q(b->ToolTipText));
@@ -160,17 +165,23 @@ void BindGeometry(ui::Control& model, QWidget& widget) {
 
 void BindLineEdit(ui::TextBox& model, QLineEdit& edit) {
   QPointer<QLineEdit> guard(&edit);
-  auto sync = [&model, guard] {
+  // The caret the widget last reported: a model value equal to it is no
+  // request to move the caret.
+  auto reported = std::make_shared<std::pair<int, int>>(0, 0);
+  auto sync = [&model, guard, reported] {
     if (!guard) return;
     const QString text = Q(model.Text);
     if (guard->text() != text) guard->setText(text);
     guard->setEchoMode(model.PasswordChar.get().empty() ? QLineEdit::Normal : QLineEdit::Password);
     guard->setReadOnly(model.Locked);
+    guard->setFont(ToQFont(model.TextFont));
     if (model.MaxLength > 0) guard->setMaxLength(model.MaxLength);
     const int start = model.SelStart, len = model.SelLength;
+    if (std::make_pair(start, len) == *reported) return;
+    *reported = {start, len};
     if (len > 0)
       guard->setSelection(start, len);
-    else if (guard->cursorPosition() != start && start <= text.size())
+    else
       guard->setCursorPosition(start);
   };
   sync();
@@ -178,15 +189,21 @@ void BindLineEdit(ui::TextBox& model, QLineEdit& edit) {
     if (n == ui::Control::kProperty) sync();
   });
   BindGeometry(model, edit);
-  QObject::connect(&edit, &QLineEdit::textEdited, &edit, [&model](const QString& t) {
+  auto report = [&model, guard, reported] {
+    if (!guard) return;
+    const int start = guard->hasSelectedText() ? guard->selectionStart() : guard->cursorPosition();
+    const int len = static_cast<int>(guard->selectedText().size());
+    *reported = {start, len};
+    model.SelStart = start;
+    model.SelLength = len;
+  };
+  QObject::connect(&edit, &QLineEdit::textEdited, &edit, [&model, report](const QString& t) {
+    report();
     model.Text = S(t);
     if (model.Change) model.Change();
   });
-  QObject::connect(&edit, &QLineEdit::cursorPositionChanged, &edit, [&model, guard](int, int pos) {
-    if (!guard) return;
-    model.SelStart = guard->hasSelectedText() ? guard->selectionStart() : pos;
-    model.SelLength = static_cast<int>(guard->selectedText().size());
-  });
+  QObject::connect(&edit, &QLineEdit::cursorPositionChanged, &edit, [report](int, int) { report(); });
+  QObject::connect(&edit, &QLineEdit::selectionChanged, &edit, report);
 }
 
 void BindComboBox(ui::ComboBox& model, QComboBox& combo) {

@@ -8,11 +8,48 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <memory>
 
 #include "files/frm_login.h"
 #include "qt/bind.h"
 
 namespace krv::qt {
+
+namespace {
+
+// Mirrors a text box model into a line edit: its text, its mask, a
+// selection the model asks for and the focus; typing goes back into the
+// model. The view's own writes to the model are not mirrored back, so the
+// cursor stays where the typing left it.
+void MirrorTextBox(ui::TextBox& model, QLineEdit& edit) {
+  QPointer<QLineEdit> guard(&edit);
+  auto busy = std::make_shared<bool>(false);
+  auto sync = [&model, guard, busy](ui::Control::Notice n) {
+    if (!guard || *busy) return;
+    if (n == ui::Control::kFocus) {
+      guard->setFocus();
+      return;
+    }
+    const QString text = Q(model.Text);
+    if (guard->text() != text) guard->setText(text);
+    guard->setEchoMode(model.PasswordChar.get().empty() ? QLineEdit::Normal : QLineEdit::Password);
+    if (model.SelLength > 0) guard->setSelection(model.SelStart, model.SelLength);
+  };
+  sync(ui::Control::kProperty);
+  auto previous = std::move(model.onChange);
+  model.onChange = [previous = std::move(previous), sync](ui::Control& c, ui::Control::Notice n) {
+    if (previous) previous(c, n);
+    sync(n);
+  };
+  QObject::connect(&edit, &QLineEdit::textEdited, &edit, [&model, busy](const QString& t) {
+    *busy = true;
+    model.Text = S(t);
+    model.SelLength = 0;
+    *busy = false;
+  });
+}
+
+}  // namespace
 
 LoginView::LoginView(FrmLogin& form, QWidget* parent) : QDialog(parent), form_(form) {
   setWindowTitle(Q(form.Caption));
@@ -44,8 +81,8 @@ LoginView::LoginView(FrmLogin& form, QWidget* parent) : QDialog(parent), form_(f
   setTabOrder(password, ok);
   setTabOrder(ok, cancel);
 
-  BindLineEdit(form.txtUserName, *user);
-  BindLineEdit(form.txtPassword, *password);
+  MirrorTextBox(form.txtUserName, *user);
+  MirrorTextBox(form.txtPassword, *password);
   password->installEventFilter(this);
 
   connect(ok, &QPushButton::clicked, this, [this] {

@@ -15,6 +15,9 @@
 #include "qt/grid_widget.h"
 #include "qt/help_window.h"
 #include "app/help.h"
+#include "editing/cell_editor.h"
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include "qt/keys.h"
 #include "qt/qt_host.h"
 #include "qt/units.h"
@@ -61,6 +64,14 @@ void MainWindow::buildClient() {
   context_ = BindPopup(m.mnuEdit, this);
   InstallMenuHelp(*context_, m.mnuEdit.HelpContextID, [this](int topic) { MenuItemHelp(app_, topic); });
   grid_->onContextMenu = [this](QPoint at) { context_->popup(at); };
+  grid_->onImeStart = [this](QInputMethodEvent* ev) {
+    // A conversion begun on the grid starts a typed edit and goes on in the
+    // input line.
+    CellEditor* editor = Editor(app_);
+    if (editor && !editor->IsEditing()) editor->StartTypedEdit("");
+    QInputMethodEvent preedit(ev->preeditString(), ev->attributes());
+    QCoreApplication::sendEvent(txtInput_, &preedit);
+  };
 
   // The in-cell overlay lies over the grid.
   gtext_ = new QLineEdit(client_);
@@ -142,17 +153,34 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   ui::TextBox& model = edit == txtInput_ ? app_.frmMain.txtInput : app_.frmMain.GText1;
   switch (e->type()) {
     case QEvent::FocusIn:
-      if (model.GotFocus) model.GotFocus();
+    case QEvent::FocusOut: {
+      // A menu or another window taking the keyboard for a moment is no
+      // change of control.
+      const auto reason = static_cast<QFocusEvent*>(e)->reason();
+      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+      auto& handler = e->type() == QEvent::FocusIn ? model.GotFocus : model.LostFocus;
+      if (handler) handler();
       break;
-    case QEvent::FocusOut:
-      if (model.LostFocus) model.LostFocus();
+    }
+    case QEvent::InputMethod: {
+      // While a conversion is open its keys (Enter confirming it) belong to
+      // the input method.
+      auto* ime = static_cast<QInputMethodEvent*>(e);
+      composing_ = !ime->preeditString().isEmpty();
       break;
+    }
     case QEvent::KeyPress: {
+      if (composing_) break;
       auto* ke = static_cast<QKeyEvent*>(e);
       if (model.KeyDown) {
         int code = ToVirtualKey(*ke);
         model.KeyDown(code, ShiftMask(ke->modifiers()));
         if (code == 0) return true;
+      }
+      if (model.KeyPress && !ke->text().isEmpty()) {
+        std::string text = S(ke->text());
+        model.KeyPress(text);
+        if (text.empty()) return true;
       }
       break;
     }

@@ -57,6 +57,7 @@ class MainWindow : public QMainWindow {
   QStatusBar* statusBar_ = nullptr;
   QLabel* status1_ = nullptr;
   QMenu* context_ = nullptr;
+  bool composing_ = false;
 };
 
 }  // namespace krv::qt
