@@ -1,0 +1,107 @@
+// The real window typed into: keys go to whichever widget has the focus, as
+// on the keyboard, and must reach the records, the totals and the cells.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <memory>
+
+#include "app/commands.h"
+#include "app/startup.h"
+#include "qt/grid_widget.h"
+#include "qt/main_window.h"
+#include "qt/qt_host.h"
+#include "sheet/app.h"
+#include "sheet/view.h"
+
+namespace krv::qt {
+namespace {
+
+class TypingE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qputenv("XDG_CONFIG_HOME", QByteArray("/tmp/krv-e2e-config"));
+    app = std::make_unique<App>(host);
+    BindMainCommands(*app);
+    window = std::make_unique<MainWindow>(*app, host);
+    MainForm_Load(*app, {});
+    window->resize(900, 600);
+    window->show();
+    window->activateWindow();
+    window->Grid().setFocus();
+    QApplication::processEvents();
+  }
+
+  void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+    for (auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QWidget* target = QApplication::focusWidget();
+      ASSERT_NE(target, nullptr);
+      QKeyEvent e(type, k, mods, text);
+      QApplication::sendEvent(target, &e);
+      QApplication::processEvents();
+    }
+  }
+  void type(const QString& text) {
+    for (QChar c : text) {
+      const int k = c.isDigit() ? Qt::Key_0 + c.digitValue() : c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A')
+                                                                           : Qt::Key_Period;
+      key(k, Qt::NoModifier, QString(c));
+    }
+  }
+  void goTo(int row, int col) {
+    app->frmMain.Grid1.Select(row, col, row, col);
+    QApplication::processEvents();
+  }
+
+  QtHost host;
+  std::unique_ptr<App> app;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(TypingE2E, ANameMarksAndAWeightReachTheRecordsAndTotals) {
+  mnuView1_Click(*app);
+  mnuView1i_Click(*app);
+  auto& g = app->frmMain.Grid1;
+  const Sheet& s = app->s;
+  int item1 = -1;
+  for (int c = 0; c < s.ColCount; ++c)
+    if (s.ColMap[c] == ColItem(0, 0, 1)) item1 = c;
+  ASSERT_GT(item1, 0);
+
+  goTo(2, 4);
+  type("sato");
+  key(Qt::Key_Return);
+  ASSERT_EQ(s.RowIdx[0], 1);
+  const StudentRec& rec = s.Student[s.RowIdx[1]];
+  EXPECT_EQ(rec.Simei, "sato");
+  EXPECT_EQ(rec.Kumi, 1);
+  EXPECT_EQ(rec.Bangou, 1);
+
+  goTo(2, item1);
+  type("80");
+  key(Qt::Key_Tab);
+  type("7");
+  key(Qt::Key_Tab);
+  type("5");
+  key(Qt::Key_Return);
+  EXPECT_EQ(rec.Score[0][0][1], 80.0f);
+  EXPECT_EQ(rec.Score[0][0][3], 5.0f);
+  EXPECT_EQ(rec.Score[0][0][0], 92.0f);  // the viewpoint subtotal follows
+  EXPECT_EQ(g.TextMatrix(2, item1 + 1), "7");
+
+  goTo(0, item1);  // the weights row
+  type("2");
+  key(Qt::Key_Return);
+  EXPECT_EQ(s.Disp.ColWeight[ColItem(0, 0, 1)], 2.0f);
+  EXPECT_EQ(rec.Score[0][0][0], 172.0f);
+
+  // Ctrl+Z takes the weight back.
+  key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(g.TextMatrix(0, item1), "1");
+  EXPECT_EQ(s.Disp.ColWeight[ColItem(0, 0, 1)], 1.0f);
+  EXPECT_EQ(rec.Score[0][0][0], 92.0f);
+}
+
+}  // namespace
+}  // namespace krv::qt
