@@ -585,3 +585,20 @@ TEST_F(EarlierImport, SaveAfterImportWritesACurrentFileThatReadsBackTheSame) {
 
 }  // namespace
 }  // namespace krv
+
+namespace krv {
+namespace {
+
+TEST_F(EarlierImport, TheReaderHandsAnEarlierFileToTheImporter) {
+  V1File f;
+  f.AddStudent("山田").score(0, 0, 1) = 70;
+  WriteFile(Path("old.dat"), f.Bytes());
+  ASSERT_EQ(Load(Path("old.dat")), 1);
+  ASSERT_EQ(s.RowIdx[0], 1);
+  EXPECT_EQ(s.Student[s.RowIdx[1]].Simei, "山田");
+  EXPECT_EQ(s.Student[s.RowIdx[1]].Score[0][0][1], 70.0f);
+  EXPECT_EQ(s.DataFileNo, 1);
+}
+
+}  // namespace
+}  // namespace krv

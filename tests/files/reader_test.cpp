@@ -146,6 +146,27 @@ TEST_F(ReaderTest, HostileValuesFailAtTheirBlock) {
   }
 }
 
+// The largest lengths a file may hold load and lay out without overflow.
+TEST_F(ReaderTest, LargestAcceptedLengthsLoadAndLayOut) {
+  std::string image = EmptyImage(2, [](Sheet& sh) {
+    sh.Disp.ColWid.fill(1 << 24);
+    sh.Disp.HeaderRowHeight = {1 << 24, 1 << 24};
+    sh.Disp.ViewCheck[1][0] = sh.Disp.ViewCheck[2][0] = sh.Disp.ViewCheck[3][0] = -1;
+    for (int code = 1; code <= 7; ++code) sh.Disp.ViewCheck[1][code] = -1;
+    sh.Fonts.DefFontSize = 1638;
+  });
+  PutF32(image, kEmptySheetBytes + 2, 1 << 24);
+  const std::string path = Path("large.KRV");
+  WriteFile(path, image);
+  ASSERT_EQ(Load(path), 1);
+  m.Grid1.Clear();
+  SetRowNum(*app);
+  SetItem(*app);
+  DispData(*app, 0);
+  Form_Resize(*app);
+  EXPECT_EQ(m.Grid1.RowHeight(2), 1 << 24);
+}
+
 TEST_F(ReaderTest, AFailedLoadLeavesNothingOfTheFileBehind) {
   s.Head.Title = "before";
   const std::string image = EmptyImage(3, [](Sheet& sh) {
