@@ -49,17 +49,7 @@ void ShowLoadedCheckMarks(App& app) {
   Form_Resize(app);
 }
 
-void ShowLoadedEvaluationMode(App& app) {
-  auto& m = app.frmMain;
-  ShowEvaluationItemsByMode(app);
-  if (app.s.GHyouka() == 0.0f) {
-    m.mnuView1b.Checked = false;
-    m.mnuView2b.Checked = false;
-  } else {
-    m.mnuView1k.Checked = false;
-    m.mnuView2k.Checked = false;
-  }
-}
+void ShowLoadedEvaluationMode(App& app) { ApplyEvaluationMode(app); }
 
 void ApplyLoadedFonts(App& app) {
   auto& f = app.s.Fonts;

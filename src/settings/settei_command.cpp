@@ -65,18 +65,6 @@ void rowCount(App& app) {
   SetRowNum(app);
 }
 
-// Terms 1 and 2 offer one evaluation view by the mode; the hidden one loses its tick.
-void evaluationItems(App& app) {
-  ShowEvaluationItemsByMode(app);
-  auto& m = app.frmMain;
-  if (app.s.GHyouka() == 0.0f) {
-    m.mnuView1b.Checked = false;
-    m.mnuView2b.Checked = false;
-  } else {
-    m.mnuView1k.Checked = false;
-    m.mnuView2k.Checked = false;
-  }
-}
 
 }  // namespace
 
@@ -92,7 +80,7 @@ void mnuSettei_Click(App& app) {
   viewpointItems(app);
   rowCount(app);
   SetItem(app);
-  evaluationItems(app);
+  ApplyEvaluationMode(app);
   Toolbar2View(app);
   Calc(app);
   DispData(app, 0);

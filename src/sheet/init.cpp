@@ -86,6 +86,18 @@ void ShowEvaluationItemsByMode(App& app) {
   m.mnuView2b.Visible = !kojin;
 }
 
+void ApplyEvaluationMode(App& app) {
+  ShowEvaluationItemsByMode(app);
+  auto& m = app.frmMain;
+  if (app.s.GHyouka() == 0.0f) {
+    m.mnuView1b.Checked = false;
+    m.mnuView2b.Checked = false;
+  } else {
+    m.mnuView1k.Checked = false;
+    m.mnuView2k.Checked = false;
+  }
+}
+
 void InitData(App& app, int keepRoster) {
   Sheet& s = app.s;
   auto& h = s.Head;

@@ -18,5 +18,7 @@ void RestoreSettei(App& app);
 // Shows or hides the intra-individual and viewpoint-grade items and buttons
 // of terms one and two by the evaluation mode GHyouka.
 void ShowEvaluationItemsByMode(App& app);
+// The same, and the hidden pair of View menu items loses its tick.
+void ApplyEvaluationMode(App& app);
 
 }  // namespace krv
