@@ -3,6 +3,11 @@
 #include "app/help.h"
 #include "editing/editing.h"
 #include "editing/undo_replay.h"
+#include "files/binder_switch.h"
+#include "files/file_menu.h"
+#include "files/frm_bind.h"
+#include "files/protect.h"
+#include "files/recent_files.h"
 #include "settings/col_def_set.h"
 #include "settings/settei_command.h"
 #include "sheet/app.h"
@@ -17,8 +22,23 @@ void BindMainCommands(App& app) {
   BindHelpCommands(app);
   InstallEditing(app);
   m.ToolBar1.ButtonClick = [&app](ui::ToolButton& b) {
+    if (b.Key == "New") mnuFileNew_Click(app);
+    if (b.Key == "Open") mnuFileOpen_Click(app);
+    if (b.Key == "Save") mnuFileSave_Click(app);
     if (b.Key == "Undo") mnuEditUndo_Click(app);
   };
+  m.mnuFileNew.Click = [&app] { mnuFileNew_Click(app); };
+  m.mnuFileOpen.Click = [&app] { mnuFileOpen_Click(app); };
+  m.mnuFileClose.Click = [&app] { mnuFileClose_Click(app); };
+  m.mnuFileSave.Click = [&app] { mnuFileSave_Click(app); };
+  m.mnuFileSaveAs.Click = [&app] { mnuFileSaveAs_Click(app); };
+  m.mnuFileExit.Click = [&app] { mnuFileExit_Click(app); };
+  for (int i = 0; i < static_cast<int>(m.mnuFileMRU.size()); ++i)
+    m.mnuFileMRU[i].Click = [&app, i] { mnuFileMRU_Click(app, i); };
+  m.mnuFileMRUClr.Click = [&app] { mnuFileMRUClr_Click(app); };
+  m.mnuProtect.Click = [&app] { mnuProtect_Click(app); };
+  m.mnuBinder.Click = [&app] { mnuBinder_Click(app); };
+  m.cmbBinder.Click = [&app] { cmbBinder_Click(app); };
   m.mnuSettei.Click = [&app] { mnuSettei_Click(app); };
   m.mnuColDefSet.Click = [&app] { mnuColDefSet_Click(app); };
   m.mnuViewToolBar1.Click = [&app] { mnuViewToolBar1_Click(app); };

@@ -132,9 +132,12 @@ void MainForm_Load(App& app, const std::vector<std::string>& args, const DataFil
   if (files.openStartupFile) files.openStartupFile(app, args);
 }
 
-void MainForm_Unload(App& app, const DataFileHooks& files) {
+bool MainForm_Unload(App& app, const DataFileHooks& files) {
   FrmMain& m = app.frmMain;
-  if (files.closingPrompt) files.closingPrompt(app);
+  if (files.closingPrompt && !files.closingPrompt(app)) {
+    m.MarkLoaded(true);
+    return false;
+  }
   if (files.closeFiles) files.closeFiles(app);
 
   // The other windows still loaded (the print dialog, the preview) do their
@@ -162,6 +165,7 @@ void MainForm_Unload(App& app, const DataFileHooks& files) {
     for (int i = 0; i < kMruEntries; ++i) save(app, kFiles, mruKey(i), app.s.FileMRU[i]);
   });
   m.MarkLoaded(false);
+  return true;
 }
 
 void Main(App& app, const std::vector<std::string>& args, const DataFileHooks& files, const MainWindowHooks& window) {

@@ -19,9 +19,9 @@ struct DataFileHooks {
   // The main window's last load step: opens and shows the data file named on
   // the command line (the arguments after the program's name).
   std::function<void(App&, const std::vector<std::string>& args)> openStartupFile;
-  // The first unload step: offers to save a modified sheet. It never keeps the
-  // window open.
-  std::function<void(App&)> closingPrompt;
+  // The first unload step: offers to save a modified sheet. False keeps the
+  // window open (the sheet the teacher chose to save was not saved).
+  std::function<bool(App&)> closingPrompt;
   // Closes the data file and the binder file.
   std::function<void(App&)> closeFiles;
 };
@@ -46,10 +46,11 @@ void Main(App& app, const std::vector<std::string>& args, const DataFileHooks& f
 // sheet laid out with no term shown; the caption.
 void MainForm_Load(App& app, const std::vector<std::string>& args, const DataFileHooks& files = {});
 
-// The main window's unload; it never cancels. Expects frmMain's WindowState
-// and, in the normal state, Left/Top/Width/Height to hold the window's present
-// placement in twips.
-void MainForm_Unload(App& app, const DataFileHooks& files = {});
+// The main window's unload. Expects frmMain's WindowState and, in the normal
+// state, Left/Top/Width/Height to hold the window's present placement in
+// twips. False when the closing prompt keeps the window open: then nothing
+// else has run and the window stays loaded.
+bool MainForm_Unload(App& app, const DataFileHooks& files = {});
 
 // Removes the later repeats of every recent-file path (case-sensitive) from
 // entries 0..5: the entries after a repeat move up and entry 5 becomes empty.

@@ -1,5 +1,8 @@
 #include "editing/commit.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include "editing/cell_editor.h"
 #include "editing/grid_nav.h"
 #include "sheet/app.h"
@@ -82,8 +85,10 @@ bool CommitCellEntry(App& app, const std::string& entry) {
   g.SetTextMatrix(row, col, shown);
   if (row == 0) {
     // The weight is read from the cell as written, so that full-width
-    // digits count as the digits the cell shows.
-    s.Disp.ColWeight[d] = static_cast<float>(ui::Val(shown));
+    // digits count as the digits the cell shows. A number beyond the float
+    // range keeps the previous weight.
+    const double weight = ui::Val(shown);
+    if (std::fabs(weight) <= static_cast<double>(FLT_MAX)) s.Disp.ColWeight[d] = static_cast<float>(weight);
     Calc(app);
     DispData(app, 0);
   } else if (row == 1) {

@@ -16,14 +16,12 @@ namespace {
 constexpr std::size_t kMaxTextBytes = 32767;
 constexpr std::size_t kChunk = 64 * 1024;
 
-bool IsCp932Lead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-
 // The longest prefix of a code page 932 text that fits in `limit` bytes
 // without splitting a double-byte character.
 std::size_t WholeCharsWithin(std::string_view cp932, std::size_t limit) {
   std::size_t i = 0;
   while (i < cp932.size()) {
-    const std::size_t len = IsCp932Lead(static_cast<unsigned char>(cp932[i])) && i + 1 < cp932.size() ? 2 : 1;
+    const std::size_t len = ui::IsCp932Lead(static_cast<unsigned char>(cp932[i])) && i + 1 < cp932.size() ? 2 : 1;
     if (i + len > limit) break;
     i += len;
   }

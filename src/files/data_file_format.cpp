@@ -9,20 +9,6 @@ namespace krv {
 
 namespace {
 
-// Lengths in twips beyond this are not a row or a column of any sheet; the
-// grid holds no more either.
-constexpr float kMaxTwips = 1 << 24;
-// The largest font size in points a font dialog offers.
-constexpr float kMaxFontSize = 1638;
-
-bool IsCp932Lead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-
-// A row height or column width that the grid can take: -1 (the grid's
-// default) up to kMaxTwips.
-bool IsLength(float v) { return std::isfinite(v) && v >= -1.0f && v <= kMaxTwips; }
-bool IsFontSize(float v) { return std::isfinite(v) && v >= 0.0f && v <= kMaxFontSize; }
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 std::string RTrim(std::string_view text) {
   const std::size_t last = text.find_last_not_of(' ');
   return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
@@ -295,12 +281,23 @@ bool ReadStudent(ByteReader& r, StudentRec& s, bool item16InUse) {
 
 }  // namespace
 
+bool IsLength(float v) { return std::isfinite(v) && v >= -1.0f && v <= kMaxTwips; }
+bool IsFontSize(float v) { return std::isfinite(v) && v >= 0.0f && v <= kMaxFontSize; }
+bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+void DefaultColumnFonts(FontSet& f) {
+  for (int id = 0; id < kColumnIds; ++id) {
+    if (f.ColFontName[id].empty()) f.ColFontName[id] = f.DefFontName;
+    if (!(f.ColFontSize[id] >= 1.0f)) f.ColFontSize[id] = f.DefFontSize;
+  }
+}
+
 void WriteInvertedText(ByteWriter& w, std::string_view utf8) {
   const std::string bytes = ui::ToCp932(utf8);
   std::vector<uint16_t> codes;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
-    if (IsCp932Lead(b) && i + 1 < bytes.size()) {
+    if (ui::IsCp932Lead(b) && i + 1 < bytes.size()) {
       codes.push_back(static_cast<uint16_t>(b * 256 + static_cast<unsigned char>(bytes[i + 1])));
       ++i;
     } else {

@@ -32,6 +32,22 @@ enum LoadStep : int16_t {
 };
 inline constexpr int kStepOk = -1;
 
+// --- limits a value read from a file is checked against before it reaches
+// the sheet. Lengths in twips beyond kMaxTwips are not a row or a column of
+// any sheet (the grid holds no more either); kMaxFontSize is the largest font
+// size in points a font dialog offers.
+inline constexpr float kMaxTwips = 1 << 24;
+inline constexpr float kMaxFontSize = 1638;
+// A row height or column width that the grid can take: -1 (the grid's
+// default) up to kMaxTwips.
+bool IsLength(float v);
+bool IsFontSize(float v);
+bool InRange(int v, int lo, int hi);
+
+// Column fonts without a name, or with a size below 1 (or not a number),
+// take the sheet font's name and size.
+void DefaultColumnFonts(FontSet& f);
+
 // --- InvertedText: a count of characters, then each character's code page
 // 932 code with all 16 bits inverted.
 void WriteInvertedText(ByteWriter& w, std::string_view utf8);

@@ -181,15 +181,6 @@ int ReadSettings(ByteReader& r, Sheet& into) {
   return kStepOk;
 }
 
-// Column fonts without a name, or with a size below 1 (or not a number),
-// take the sheet font's name and size.
-void DefaultColumnFonts(FontSet& f) {
-  for (int id = 0; id < kColumnIds; ++id) {
-    if (f.ColFontName[id].empty()) f.ColFontName[id] = f.DefFontName;
-    if (!(f.ColFontSize[id] >= 1.0f)) f.ColFontSize[id] = f.DefFontSize;
-  }
-}
-
 // Block 9: the students into slots 1..n, display order 1..n.
 int ReadStudents(ByteReader& r, Sheet& into) {
   const int n = into.Head.StudentNum;

@@ -1,22 +1,10 @@
 #include "files/earlier_format.h"
 
-#include <cmath>
-
 #include "files/data_file_format.h"
 
 namespace krv {
 
 namespace {
-
-// The same limits as the current format's reader: a length in twips that a
-// grid can take (-1, its default, up to 2^24) and a font size that a font
-// dialog offers.
-constexpr float kMaxTwips = 1 << 24;
-constexpr float kMaxFontSize = 1638;
-
-bool IsLength(float v) { return std::isfinite(v) && v >= -1.0f && v <= kMaxTwips; }
-bool IsFontSize(float v) { return std::isfinite(v) && v >= 0.0f && v <= kMaxFontSize; }
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 template <std::size_t N>
 bool I16s(ByteReader& r, std::array<int16_t, N>& a) {

@@ -1,7 +1,6 @@
 #include "files/load_view.h"
 
-#include <cmath>
-
+#include "files/data_file_format.h"
 #include "sheet/app.h"
 #include "sheet/init.h"
 #include "sheet/sync.h"
@@ -63,10 +62,7 @@ void ApplyLoadedFonts(App& app) {
   font.italic = f.DefFontItalic != 0;
   font.underline = f.DefFontUnderline != 0;
   grid.SetGridFont(font);
-  for (int id = 0; id < kColumnIds; ++id) {
-    if (f.ColFontName[id].empty()) f.ColFontName[id] = f.DefFontName;
-    if (!(f.ColFontSize[id] >= 1.0f)) f.ColFontSize[id] = f.DefFontSize;
-  }
+  DefaultColumnFonts(f);
 }
 
 }  // namespace krv

@@ -48,11 +48,11 @@ std::string FolderWithSeparator(const std::string& path) {
 bool ChooseFile(App& app, int mode) {
   Sheet& s = app.s;
   if (mode == 0) {
-    ui::FileDialogSpec spec;
-    spec.title = "ファイルを開く";
-    spec.filters = {{"Data File", "*.KRV *.krv *.DAT *.dat"}, {"All Files", "*"}};
-    spec.defaultExt = "KRV";
-    const std::optional<std::string> chosen = app.host.OpenFileDialog(spec);
+    ui::FileDialogSpec request;
+    request.title = "ファイルを開く";
+    request.filters = {{"Data File", "*.KRV *.krv *.DAT *.dat"}, {"All Files", "*"}};
+    request.defaultExt = "KRV";
+    const std::optional<std::string> chosen = app.host.OpenFileDialog(request);
     app.frmMain.Refresh();
     if (!chosen) return false;
     s.DataPath = *chosen;

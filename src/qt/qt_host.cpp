@@ -177,20 +177,20 @@ bool QtHost::ChooseFont(ui::Font& font) {
 
 namespace {
 
-// Shows a file dialog for `spec`; the chosen file's full path, or nullopt.
-std::optional<std::string> RunFileDialog(const ui::FileDialogSpec& spec, QFileDialog::AcceptMode mode,
+// Shows a file dialog for `request`; the chosen file's full path, or nullopt.
+std::optional<std::string> RunFileDialog(const ui::FileDialogSpec& request, QFileDialog::AcceptMode mode,
                                          bool hourglass) {
-  QFileDialog dialog(QApplication::activeWindow(), q(spec.title));
+  QFileDialog dialog(QApplication::activeWindow(), q(request.title));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   QStringList filters;
-  for (const auto& f : spec.filters) filters << q(f.name + " (" + f.patterns + ")");
+  for (const auto& f : request.filters) filters << q(f.name + " (" + f.patterns + ")");
   dialog.setNameFilters(filters);
   if (!filters.isEmpty()) dialog.selectNameFilter(filters.first());
-  if (!spec.initialDir.empty()) dialog.setDirectory(q(spec.initialDir));
-  if (!spec.fileName.empty()) dialog.selectFile(q(spec.fileName));
-  if (!spec.defaultExt.empty()) dialog.setDefaultSuffix(q(spec.defaultExt));
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.confirmOverwrite);
+  if (!request.initialDir.empty()) dialog.setDirectory(q(request.initialDir));
+  if (!request.fileName.empty()) dialog.selectFile(q(request.fileName));
+  if (!request.defaultExt.empty()) dialog.setDefaultSuffix(q(request.defaultExt));
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
   // The pointer is an arrow while the teacher chooses.
   if (hourglass) QApplication::restoreOverrideCursor();
   const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
@@ -201,12 +201,12 @@ std::optional<std::string> RunFileDialog(const ui::FileDialogSpec& spec, QFileDi
 
 }  // namespace
 
-std::optional<std::string> QtHost::OpenFileDialog(const ui::FileDialogSpec& spec) {
-  return RunFileDialog(spec, QFileDialog::AcceptOpen, hourglass_);
+std::optional<std::string> QtHost::OpenFileDialog(const ui::FileDialogSpec& request) {
+  return RunFileDialog(request, QFileDialog::AcceptOpen, hourglass_);
 }
 
-std::optional<std::string> QtHost::SaveFileDialog(const ui::FileDialogSpec& spec) {
-  return RunFileDialog(spec, QFileDialog::AcceptSave, hourglass_);
+std::optional<std::string> QtHost::SaveFileDialog(const ui::FileDialogSpec& request) {
+  return RunFileDialog(request, QFileDialog::AcceptSave, hourglass_);
 }
 
 }  // namespace krv::qt

@@ -47,8 +47,8 @@ class QtHost : public ui::Host {
   void ShowModal(ui::Form& form, ui::Form* owner) override;
   void ShowModeless(ui::Form& form, ui::Form* owner) override;
   void DoEvents() override;
-  std::optional<std::string> OpenFileDialog(const ui::FileDialogSpec& spec) override;
-  std::optional<std::string> SaveFileDialog(const ui::FileDialogSpec& spec) override;
+  std::optional<std::string> OpenFileDialog(const ui::FileDialogSpec& request) override;
+  std::optional<std::string> SaveFileDialog(const ui::FileDialogSpec& request) override;
   bool ChooseFont(ui::Font& font) override;
   // Printer orientation, web pages and the help window (qt_host_services.cpp).
   int PrinterOrientation() override;

@@ -3,7 +3,9 @@
 #include <QApplication>
 
 #include "app/commands.h"
+#include "files/startup_file.h"
 #include "qt/app_views.h"
+#include "qt/binder_views.h"
 #include "qt/files_views.h"
 #include "qt/main_window.h"
 #include "qt/qt_host.h"
@@ -29,10 +31,12 @@ int Run(QApplication& qapp) {
   QtHost host;
   auto app = std::make_unique<App>(host);
   RegisterFilesViews(host);
+  RegisterBinderViews(host);
   RegisterSettingsViews(host);
   BindMainCommands(*app);
   return RunStartup(
-      *app, host, [&] { return makeMainWindow(*app, host); }, CommandArguments());
+      *app, host, [&] { return makeMainWindow(*app, host); }, CommandArguments(),
+      DataFileHooks{OpenStartupFile, ClosingPrompt, CloseOpenFiles});
 }
 
 }  // namespace krv::qt

@@ -22,9 +22,13 @@ class ShutdownFilter : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &window_ && event->type() == QEvent::Close && !done_) {
-      done_ = true;
       ReadPlacement(window_, app_.frmMain);
-      MainForm_Unload(app_, files_);
+      // The closing prompt may keep the window open.
+      if (!MainForm_Unload(app_, files_)) {
+        event->ignore();
+        return true;
+      }
+      done_ = true;
       host_.CloseHelp();
       for (QWidget* w : QApplication::topLevelWidgets())
         if (w != &window_ && w->isVisible()) w->close();

@@ -29,7 +29,8 @@ std::vector<std::string> CommandArguments();
 // runs the event loop. Closing the main window (by its frame, or by
 // app.frmMain.Unload(), which closes it) reads its placement into frmMain,
 // runs MainForm_Unload, closes the help window and every other window left,
-// and the program ends. Returns the event loop's exit code.
+// and the program ends; when the closing prompt keeps the window open, the
+// close is refused and the program goes on. Returns the event loop's exit code.
 int RunStartup(App& app, QtHost& host, const std::function<std::unique_ptr<QWidget>()>& makeMainWindow,
                const std::vector<std::string>& args, const DataFileHooks& files = {});
 

@@ -93,8 +93,8 @@ class Host {
 
   // The open and save file dialogs: the chosen file's full path, or nullopt
   // when the user cancelled.
-  virtual std::optional<std::string> OpenFileDialog(const FileDialogSpec& spec) = 0;
-  virtual std::optional<std::string> SaveFileDialog(const FileDialogSpec& spec) = 0;
+  virtual std::optional<std::string> OpenFileDialog(const FileDialogSpec& request) = 0;
+  virtual std::optional<std::string> SaveFileDialog(const FileDialogSpec& request) = 0;
 };
 
 }  // namespace ui

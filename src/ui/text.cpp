@@ -139,8 +139,6 @@ Converter& FromCp932Converter() {
   return converter;
 }
 
-bool IsCp932Lead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-
 // ---------------------------------------------------------------------------
 // Numbers
 
@@ -318,6 +316,8 @@ bool AppendHalfWidth(std::string& out, char32_t c) {
 }
 
 }  // namespace
+
+bool IsCp932Lead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 
 // ---------------------------------------------------------------------------
 

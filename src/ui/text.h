@@ -19,6 +19,8 @@ std::string FromCp932(std::string_view bytes);
 // or two bytes as lead * 256 + trail (0x82A0 for "あ"); -1 for an empty text or
 // a character CP932 cannot hold.
 int Cp932Code(std::string_view utf8);
+// Whether a CP932 byte is the first byte of a double-byte character.
+bool IsCp932Lead(unsigned char b);
 // Number of CP932 bytes the text takes in a file.
 std::size_t Cp932Length(std::string_view utf8);
 // Number of characters (code points) of a UTF-8 text.

@@ -232,7 +232,10 @@ class FailingWindow : public ui::Form {
 TEST_F(StartupTest, ShutDownRunsThePromptClosesFilesAndUnloadsOtherWindows) {
   std::vector<std::string> order;
   DataFileHooks files;
-  files.closingPrompt = [&](App&) { order.push_back("prompt"); };
+  files.closingPrompt = [&](App&) {
+    order.push_back("prompt");
+    return true;
+  };
   files.closeFiles = [&](App&) { order.push_back("close"); };
   MainForm_Load(*app, {}, files);
   auto& open = app->Dialog<OpenWindow>();

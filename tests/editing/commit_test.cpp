@@ -266,6 +266,20 @@ TEST_F(CommitTest, WeightsRowSetsTheWeightAndRecomputesEveryTotal) {
   EXPECT_EQ(sheet().Disp.ColWeight[ColItem(0, 0, 1)], 3.0f);
 }
 
+TEST_F(CommitTest, WeightBeyondTheFloatRangeKeepsThePreviousWeight) {
+  AddStudents(1);
+  const int item1 = GridColOf(ColItem(0, 0, 1));
+  sheet().Student[1].Score[0][0][1] = 10;
+  sheet().Disp.ColWeight[ColItem(0, 0, 1)] = 2;
+  Calc(*app);
+  DispData(*app, 0);
+  for (const char* typed : {"1e50", "-1e39", "1d400"}) {
+    Enter(0, item1, typed);
+    EXPECT_EQ(sheet().Disp.ColWeight[ColItem(0, 0, 1)], 2.0f) << typed;
+    EXPECT_EQ(sheet().Student[1].Score[0][0][0], 20.0f) << typed;
+  }
+}
+
 TEST_F(CommitTest, NamesRowStoresTheTrimmedName) {
   const int grade = GridColOf(ColHyoutei(0));
   Goto(1, grade);

@@ -58,15 +58,15 @@ bool FakeHost::ChooseFont(ui::Font& font) {
   return true;
 }
 
-std::optional<std::string> FakeHost::OpenFileDialog(const ui::FileDialogSpec& spec) {
-  fileDialogs.push_back(spec);
+std::optional<std::string> FakeHost::OpenFileDialog(const ui::FileDialogSpec& request) {
+  fileDialogs.push_back(request);
   if (fileAnswers.empty()) return std::nullopt;
   std::optional<std::string> answer = fileAnswers.front();
   fileAnswers.pop_front();
   return answer;
 }
 
-std::optional<std::string> FakeHost::SaveFileDialog(const ui::FileDialogSpec& spec) { return OpenFileDialog(spec); }
+std::optional<std::string> FakeHost::SaveFileDialog(const ui::FileDialogSpec& request) { return OpenFileDialog(request); }
 
 std::vector<std::string> FakeHost::MessageTexts() const {
   std::vector<std::string> texts;

@@ -91,12 +91,12 @@ class FakeHost : public ui::Host {
   // Each reading of the clock moves it on by this much (a waiting loop ends).
   int64_t clockStepMs = 0;
 
-  // File dialogs: each call records its spec and takes the next answer (a
+  // File dialogs: each call records its request and takes the next answer (a
   // full path, or nullopt for Cancel); with none left it is cancelled.
   std::deque<std::optional<std::string>> fileAnswers;
   std::vector<ui::FileDialogSpec> fileDialogs;
-  std::optional<std::string> OpenFileDialog(const ui::FileDialogSpec& spec) override;
-  std::optional<std::string> SaveFileDialog(const ui::FileDialogSpec& spec) override;
+  std::optional<std::string> OpenFileDialog(const ui::FileDialogSpec& request) override;
+  std::optional<std::string> SaveFileDialog(const ui::FileDialogSpec& request) override;
 
   // The texts of the message boxes shown so far.
   std::vector<std::string> MessageTexts() const;

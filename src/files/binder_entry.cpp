@@ -1,0 +1,164 @@
+#include "files/binder_entry.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "files/binder.h"
+#include "files/binder_file.h"
+#include "files/byte_io.h"
+#include "files/data_file_format.h"
+#include "files/earlier_convert.h"
+#include "files/load_view.h"
+#include "files/password.h"
+#include "settings/frm_settei.h"
+#include "sheet/app.h"
+#include "sheet/init.h"
+#include "sheet/sync.h"
+#include "sheet/view.h"
+#include "ui/text.h"
+
+namespace krv {
+
+namespace {
+
+void Notice(App& app, const std::string& text) { app.host.MsgBox(text, ui::Buttons::OK, ui::Icon::None, "KRV"); }
+
+bool ReadFailed(App& app, int step, const std::string& name) {
+  Notice(app, "データファイルを正常に読み込めません。" + ui::IntText(step) + "\nFileName : " + name);
+  return false;
+}
+
+class ReadOnlyFd {
+ public:
+  explicit ReadOnlyFd(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
+  ReadOnlyFd(const ReadOnlyFd&) = delete;
+  ReadOnlyFd& operator=(const ReadOnlyFd&) = delete;
+  ~ReadOnlyFd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// A file of the earlier version, read into a copy of the sheet that is then
+// thrown away; the password is not asked for, only the blocks are read.
+bool EarlierReadable(App& app, ByteSource& src, const std::string& name) {
+  ByteReader r(src);
+  auto scratch = std::make_unique<Sheet>(app.s);
+  const EarlierReadResult result = ReadEarlierFile(r, *scratch, [](Sheet&) { return true; });
+  WipePassword(scratch->Password);
+  if (result.kind == EarlierReadResult::kOk) return true;
+  if (result.kind == EarlierReadResult::kBadVersion) {
+    Notice(app, "不正なデータファイルです。(1)");
+    return false;
+  }
+  Notice(app, "データファイルを正常に読み込めません。\nError Code : " + ui::IntText(result.step) +
+                  "\nFileName(Ver.1x) : " + name);
+  return false;
+}
+
+}  // namespace
+
+std::string AbsolutePath(App& app, const std::string& path) {
+  if (!path.empty() && path[0] == '/') return path;
+  std::string cwd = app.host.CurrentDir();
+  if (cwd.empty() || cwd.back() != '/') cwd += '/';
+  return cwd + path;
+}
+
+std::string BinderFolder(App& app) {
+  std::string dir = AbsolutePath(app, app.s.DataDir);
+  if (dir.back() != '/') dir += '/';
+  return dir;
+}
+
+bool HasBinderEnding(const std::string& name) {
+  if (name.size() < 4) return false;
+  std::string tail = name.substr(name.size() - 4);
+  for (char& c : tail)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return tail == ".BND";
+}
+
+void SettleDataDir(App& app) { app.s.DataDir = BinderFolder(app); }
+
+bool DataFileReadable(App& app, const std::string& path, const std::string& name) {
+  const ReadOnlyFd file(path);
+  if (file.get() < 0) return ReadFailed(app, kStepOpen, name);
+  struct stat st {};
+  if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode)) return ReadFailed(app, kStepOpen, name);
+  if (st.st_size == 0) return ReadFailed(app, kStepHead, name);
+  FdSource src(file.get());
+  if (!src.ok()) return ReadFailed(app, kStepHead, name);
+
+  ByteReader r(src);
+  DataFileFront front;
+  ReadDataVer(r, front.head.DataVer);
+  if (front.head.DataVer == kDataVerEarlier) return EarlierReadable(app, src, name);
+  if (front.head.DataVer != kDataVer) {
+    Notice(app, "不正なデータファイルです。(2)");
+    return false;
+  }
+  int step = ReadFrontAfterVersion(r, front);
+  WipePassword(front.password);
+  if (step != kStepOk) return ReadFailed(app, step, name);
+  DataHead head = std::move(front.head);
+  if (head.MKantenNum < 3 || head.MKantenNum > 5) head.MKantenNum = 4;
+  auto scratch = std::make_unique<Sheet>();
+  step = ReadBody(r, head, *scratch);
+  if (step != kStepOk) return ReadFailed(app, step, name);
+  return true;
+}
+
+bool BinderEntryReadable(App& app, const std::string& name) {
+  if (!IsBareFileName(name)) return ReadFailed(app, kStepOpen, name);
+  return DataFileReadable(app, BinderFolder(app) + name, name);
+}
+
+void ShowSwitchedSheet(App& app) {
+  app.frmMain.Grid1.Clear();
+  SetRowNum(app);
+  SetItem(app);
+  Toolbar2View(app);
+  DispBinder(app);
+  DispData(app, 0);
+}
+
+void ShowBinderListText(App& app) {
+  const std::string& name = app.s.DataFileName;
+  app.frmMain.cmbBinder.Text = name.empty() ? std::string(kBinderUnnamed) : name;
+}
+
+bool AskNewSheetSettings(App& app) {
+  BackupSettei(app);
+  DefaultSettei(app);
+  ShowSettei(app);
+  app.frmMain.Refresh();
+  if (app.s.SetteiCancel == 1) {
+    RestoreSettei(app);
+    return false;
+  }
+  return true;
+}
+
+void ResetForNewSheet(App& app, int keepRoster) {
+  Sheet& s = app.s;
+  const auto itemCounts = s.Disp.KantenNum;
+  const bool classHidden = s.Disp.ColWid[1] == 0;
+  const bool sexHidden = s.Disp.ColWid[2] == 0;
+  InitData(app, keepRoster);
+  for (int t = 0; t < kTerms; ++t)
+    for (int v = 0; v < kViewpoints; ++v)
+      if (itemCounts[t][v] >= 1 && itemCounts[t][v] <= kItems) s.Disp.KantenNum[t][v] = itemCounts[t][v];
+  if (classHidden) s.Disp.ColWid[1] = 0;
+  if (sexHidden) s.Disp.ColWid[2] = 0;
+  ShowLoadedViewpoints(app);
+  app.frmMain.mnuProtect.Caption = "保護(&P)";  // the reset has switched the protection off
+}
+
+}  // namespace krv

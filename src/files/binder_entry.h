@@ -1,0 +1,51 @@
+// What the binder list and the binder command share: the binder's folder,
+// the check that a data file of the binder can be read before the sheet is
+// given up for it, and the main window rebuilt after a switch.
+#pragma once
+
+#include <string>
+
+namespace krv {
+
+struct App;
+
+inline constexpr const char* kBinderAddNew = "<追加作成>";
+inline constexpr const char* kBinderUnnamed = "ファイル名未定 : 保存時に更新します";
+
+// The folder of the binder and of its data files: DataDir, made absolute
+// against the current folder and ending in "/".
+std::string BinderFolder(App& app);
+// Makes DataDir that folder (so the reader finds bare names there).
+void SettleDataDir(App& app);
+// A path made absolute against the current folder.
+std::string AbsolutePath(App& app, const std::string& path);
+// The name ends in ".BND", letter case ignored.
+bool HasBinderEnding(const std::string& name);
+
+// Reads the data file `name` of the binder's folder as the reader would,
+// without making it the sheet. True when it can be loaded; otherwise the
+// reader's message for it has been shown and nothing else has changed. A
+// name with a folder part is not followed and reads as a missing file.
+bool BinderEntryReadable(App& app, const std::string& name);
+// The same for a data file given by its full path, named `name` in messages.
+bool DataFileReadable(App& app, const std::string& path, const std::string& name);
+
+// The main window after another data file became the sheet: the grid's
+// cells cleared, its rows numbered, the columns laid out, the data toolbar,
+// the binder list, every student row.
+void ShowSwitchedSheet(App& app);
+
+// The binder list's text: the open file's name, or the note of a new data
+// file that has no name yet.
+void ShowBinderListText(App& app);
+
+// The settings dialog for a new data file of the binder, shown after the
+// factory settings were put in (BackupSettei, DefaultSettei). False when it
+// was cancelled: the settings are then restored.
+bool AskNewSheetSettings(App& app);
+// The sheet reset of a new data file (InitData with keepRoster), keeping the
+// item counts and the hidden class and sex columns that the settings dialog
+// chose, as File New does, and the viewpoint names on the menus.
+void ResetForNewSheet(App& app, int keepRoster);
+
+}  // namespace krv

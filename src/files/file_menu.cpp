@@ -1,0 +1,263 @@
+#include "files/file_menu.h"
+
+#include <algorithm>
+
+#include "files/binder.h"
+#include "files/load_view.h"
+#include "files/open_files.h"
+#include "files/reader.h"
+#include "files/writer.h"
+#include "settings/frm_settei.h"
+#include "sheet/app.h"
+#include "sheet/init.h"
+#include "sheet/sync.h"
+#include "sheet/view.h"
+#include "ui/text.h"
+
+namespace krv {
+
+namespace {
+
+constexpr int kMruEntries = 6;
+
+void Notice(App& app, const std::string& text) { app.host.MsgBox(text, ui::Buttons::OK, ui::Icon::None, "KRV"); }
+
+// The save prompt of New, the recent-file entries and Exit. False when the
+// command must stop: Cancel, or Yes and the sheet could not be saved (a
+// failed save or a cancelled save dialog), so that work the teacher chose to
+// keep is never thrown away.
+bool SavePrompt(App& app) {
+  if (app.s.Modified == 0) return true;
+  switch (app.host.MsgBox("ファイルを保存しますか。", ui::Buttons::YesNoCancel, ui::Icon::None, "KRV")) {
+    case ui::Answer::Cancel: return false;
+    case ui::Answer::Yes: return FileSave(app) == 1;
+    default: return true;
+  }
+}
+
+bool EndsWith(const std::string& text, const char* tail) {
+  const std::string t(tail);
+  return text.size() >= t.size() && text.compare(text.size() - t.size(), t.size(), t) == 0;
+}
+
+// A recent-file entry names a data file only by one of these four endings,
+// letter case as written.
+bool HasDataFileEnding(const std::string& name) {
+  return EndsWith(name, ".krv") || EndsWith(name, ".KRV") || EndsWith(name, ".dat") || EndsWith(name, ".DAT");
+}
+
+// What the settings dialog of New chose that the sheet reset puts back to
+// its defaults: the item counts and whether the class and sex columns show.
+struct NewSheetChoices {
+  Arr2<int16_t, kTerms, kViewpoints> itemCounts{};
+  bool classHidden = false;
+  bool sexHidden = false;
+};
+
+NewSheetChoices TakeChoices(const Sheet& s) {
+  NewSheetChoices c;
+  c.itemCounts = s.Disp.KantenNum;
+  c.classHidden = s.Disp.ColWid[1] == 0;
+  c.sexHidden = s.Disp.ColWid[2] == 0;
+  return c;
+}
+
+void GiveChoices(Sheet& s, const NewSheetChoices& c) {
+  for (int t = 0; t < kTerms; ++t)
+    for (int v = 0; v < kViewpoints; ++v) {
+      const int16_t n = c.itemCounts[t][v];
+      if (n >= 1 && n <= kItems) s.Disp.KantenNum[t][v] = n;
+    }
+  if (c.classHidden) s.Disp.ColWid[1] = 0;
+  if (c.sexHidden) s.Disp.ColWid[2] = 0;
+}
+
+// The empty sheet that New and Close leave: no student, no row, the columns
+// of the current view, nothing pending for a binder.
+void ShowEmptySheet(App& app) {
+  Sheet& s = app.s;
+  app.frmMain.Grid1.Clear();
+  SetRowNum(app);
+  s.RowIdx.fill(0);
+  s.BindAddPending = 0;
+  SetItem(app);
+  Toolbar2View(app);
+}
+
+std::string AbsolutePath(App& app, const std::string& path) {
+  if (path.empty() || path[0] == '/') return path;
+  std::string cwd = app.host.CurrentDir();
+  if (cwd.empty() || cwd.back() != '/') cwd += '/';
+  return cwd + path;
+}
+
+}  // namespace
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+void ShowOpenedSheet(App& app) {
+  auto& grid = app.frmMain.Grid1;
+  grid.Clear();
+  SetRowNum(app);
+  SetItem(app);
+  ShowEvaluationItemsByMode(app);
+  Toolbar2View(app);
+  grid.SetCol(grid.FixedCols());
+  grid.SetRow(grid.FixedRows());
+  grid.SetTopRow(grid.FixedRows());
+  grid.SetLeftCol(grid.FixedCols());
+  DispBinder(app);
+  DispData(app, 0);
+}
+
+int FileSave(App& app) {
+  if (app.s.DataFileName.empty()) return FileSaveAs(app);
+  GridT2KRV(app);
+  Grid2KRV(app, 1);
+  const int saved = SaveData(app);
+  DispData(app, 1);
+  return saved;
+}
+
+int FileSaveAs(App& app) {
+  Sheet& s = app.s;
+  ui::FileDialogSpec spec;
+  spec.title = "ファイル名を付けて保存";
+  spec.filters = {{"KRV Data File", "*.KRV *.krv"}, {"All Files", "*"}};
+  spec.initialDir = s.DataDir;
+  spec.defaultExt = "KRV";
+  spec.confirmOverwrite = true;
+  const std::optional<std::string> chosen = app.host.SaveFileDialog(spec);
+  app.frmMain.Refresh();
+  if (!chosen) return 0;
+  const std::string path = AbsolutePath(app, *chosen);
+  const std::string folder = FolderOf(path);
+  if (path.empty() || folder.size() == path.size()) {
+    Notice(app, "指定に誤りがあります。");
+    return 0;
+  }
+
+  s.DataPath = path;
+  s.DataFileName = path.substr(folder.size());
+  // Binders and bare names are sought in the folder the file went to.
+  s.DataDir = folder;
+  app.host.SetCurrentDir(folder);
+  int saved = 0;
+  if (const int err = OpenDataFile(app, path, true); err != 0) {
+    // Reported as a failed save: the sheet stays named, with no file open.
+    Notice(app, "データファイルを保存できませんでした。" + ui::IntText(err));
+  } else {
+    GridT2KRV(app);
+    Grid2KRV(app, 1);
+    saved = SaveData(app);
+    DispData(app, 1);
+  }
+  SetMainCaption(app, true);
+  app.frmMain.Refresh();
+  return saved;
+}
+
+void mnuFileSave_Click(App& app) { FileSave(app); }
+
+void mnuFileSaveAs_Click(App& app) { FileSaveAs(app); }
+
+void mnuFileNew_Click(App& app) {
+  Sheet& s = app.s;
+  auto& m = app.frmMain;
+  if (!SavePrompt(app)) return;
+  // The new sheet belongs to no file, also when the old one's had been lost.
+  CloseDataFile(app);
+  s.DataFileName.clear();
+  if (s.BindFileNo != 0) {
+    CloseBinderFile(app);
+    s.BindPath.clear();
+  }
+  m.cmbBinder.ClearList();
+  m.cmbBinder.Visible = false;
+
+  BackupSettei(app);
+  DefaultSettei(app);
+  ShowSettei(app);
+  m.Refresh();
+  if (s.SetteiCancel == 1) {
+    RestoreSettei(app);
+    return;
+  }
+
+  const NewSheetChoices choices = TakeChoices(s);
+  InitData(app, 0);
+  GiveChoices(s, choices);
+  // The viewpoint names and count chosen reach the View menu and the data
+  // toolbar.
+  ShowLoadedViewpoints(app);
+  ShowEmptySheet(app);
+  SetMainCaption(app, true);
+  DispData(app, 0);
+  m.mnuProtect.Caption = "保護(&P)";
+}
+
+void mnuFileOpen_Click(App& app) {
+  if (LoadData2(app, 0) == -1) return;
+  ShowOpenedSheet(app);
+}
+
+void mnuFileClose_Click(App& app) {
+  Sheet& s = app.s;
+  auto& m = app.frmMain;
+  if (s.DataFileName.empty() || s.DataFileNo == 0) {
+    Notice(app, "ファイルは開かれていません。");
+    return;
+  }
+  if (s.Modified != 0 &&
+      app.host.MsgBox("ファイルを保存しますか", ui::Buttons::YesNo, ui::Icon::None, "KRV") == ui::Answer::Yes &&
+      FileSave(app) == 0)
+    return;
+
+  CloseDataFile(app);
+  s.Modified = 0;
+  SetMainCaption(app, false);
+  s.DataFileName.clear();
+  if (s.BindFileNo != 0) CloseBinderFile(app);
+  s.BindPath.clear();
+
+  InitData(app, 0);
+  ShowEmptySheet(app);
+  DispBinder(app);
+  DispData(app, 0);
+  m.mnuProtect.Caption = "保護(&P)";
+}
+
+void mnuFileExit_Click(App& app) {
+  Sheet& s = app.s;
+  if (!SavePrompt(app)) return;
+  s.Modified = 0;
+  CloseDataFile(app);
+  CloseBinderFile(app);
+  app.frmMain.Unload();
+}
+
+void mnuFileMRU_Click(App& app, int index) {
+  Sheet& s = app.s;
+  if (index < 0 || index >= kMruEntries) return;
+  if (!SavePrompt(app)) return;
+  if (s.DataFileNo != 0) {
+    CloseDataFile(app);
+    s.DataFileName.clear();
+  }
+  s.DataFileName = app.frmMain.mnuFileMRU[index].Caption.get();
+  s.DataPath = s.DataFileName;
+  if (!HasDataFileEnding(s.DataFileName)) return;
+
+  const std::string folder = FolderOf(s.DataFileName);
+  if (!folder.empty()) {
+    app.host.SetCurrentDir(folder);
+    s.DataDir = folder;
+  }
+  if (LoadData2(app, 1) == -1) return;
+  ShowOpenedSheet(app);
+}
+
+}  // namespace krv

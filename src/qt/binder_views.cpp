@@ -1,0 +1,14 @@
+#include "qt/binder_views.h"
+
+#include "files/frm_bind.h"
+#include "qt/bind_view.h"
+#include "qt/qt_host.h"
+
+namespace krv::qt {
+
+void RegisterBinderViews(QtHost& host) {
+  host.RegisterView<FrmBind>(
+      [](ui::Form& form, QWidget* parent) { return new BindView(static_cast<FrmBind&>(form), parent); });
+}
+
+}  // namespace krv::qt
