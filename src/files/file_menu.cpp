@@ -1,7 +1,5 @@
 #include "files/file_menu.h"
 
-#include <algorithm>
-
 #include "files/binder.h"
 #include "files/load_view.h"
 #include "files/open_files.h"

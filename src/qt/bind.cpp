@@ -38,6 +38,8 @@ void syncAction(ui::MenuItem& m, QAction& a) {
   a.setText(Q(m.Caption));
   a.setVisible(m.Visible);
   a.setEnabled(m.Enabled);
+  // Only a ticked item shows its mark, as on Windows; the others show no box.
+  a.setCheckable(m.Checked);
   a.setChecked(m.Checked);
 }
 
@@ -57,7 +59,6 @@ QAction* bindItem(ui::MenuItem& m, QMenu& into, bool withShortcuts) {
     a = sub->menuAction();
   } else {
     a = into.addAction(Q(m.Caption));
-    a->setCheckable(true);
     if (withShortcuts && !m.Shortcut.empty()) {
       // Delete belongs to the grid's own key handling, so the menu only shows it.
       if (m.Shortcut == "Del")

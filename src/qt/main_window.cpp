@@ -172,10 +172,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::KeyPress: {
       if (composing_) break;
       auto* ke = static_cast<QKeyEvent*>(e);
-      if (model.KeyDown) {
-        int code = ToVirtualKey(*ke);
+      int code = ToVirtualKey(*ke);
+      if (model.KeyDown && code != 0) {
         model.KeyDown(code, ShiftMask(ke->modifiers()));
-        if (code == 0) return true;
+        if (code == 0) return true;  // the editing logic took the key
       }
       if (model.KeyPress && !ke->text().isEmpty()) {
         std::string text = S(ke->text());

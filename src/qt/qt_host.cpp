@@ -187,7 +187,11 @@ std::optional<std::string> RunFileDialog(const ui::FileDialogSpec& request, QFil
   for (const auto& f : request.filters) filters << q(f.name + " (" + f.patterns + ")");
   dialog.setNameFilters(filters);
   if (!filters.isEmpty()) dialog.selectNameFilter(filters.first());
-  if (!request.initialDir.empty()) dialog.setDirectory(q(request.initialDir));
+  // A folder the teacher cannot write to (the program's own, at first) is no
+  // place to start looking for marks; the home folder is.
+  const QFileInfo start(q(request.initialDir));
+  dialog.setDirectory(!request.initialDir.empty() && start.isDir() && start.isWritable() ? start.absoluteFilePath()
+                                                                                         : QDir::homePath());
   if (!request.fileName.empty()) dialog.selectFile(q(request.fileName));
   if (!request.defaultExt.empty()) dialog.setDefaultSuffix(q(request.defaultExt));
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
