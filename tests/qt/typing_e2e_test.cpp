@@ -105,3 +105,19 @@ TEST_F(TypingE2E, ANameMarksAndAWeightReachTheRecordsAndTotals) {
 
 }  // namespace
 }  // namespace krv::qt
+
+namespace krv::qt {
+namespace {
+
+// Characters with no key of their own (a layout or tool typing kanji
+// directly) arrive with key code 0 and must still reach the entry.
+TEST_F(TypingE2E, CharactersWithoutAKeyCodeAreTyped) {
+  goTo(2, 4);
+  for (const QString& c : {QString("田"), QString("中"), QString("花")}) key(0, Qt::NoModifier, c);
+  key(Qt::Key_Return);
+  ASSERT_EQ(app->s.RowIdx[0], 1);
+  EXPECT_EQ(app->s.Student[app->s.RowIdx[1]].Simei, "田中花");
+}
+
+}  // namespace
+}  // namespace krv::qt
