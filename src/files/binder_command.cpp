@@ -65,6 +65,7 @@ void PutBack(App& app, const BinderContext& c) {
   if (list.Visible) {  // the dialog may have rewritten the binder
     LoadBinder(app);
     list.Text = c.listText;
+    SelectShownItem(app);
   }
 }
 
@@ -72,9 +73,13 @@ void PutBack(App& app, const BinderContext& c) {
 bool OfferToSave(App& app) {
   if (app.s.Modified != 1) return true;
   switch (app.host.MsgBox("ファイルを保存しますか。", ui::Buttons::YesNoCancel, ui::Icon::None, "KRV")) {
-    case ui::Answer::Cancel: return false;
-    case ui::Answer::Yes: mnuFileSave_Click(app); return true;
-    default: return true;
+    case ui::Answer::Cancel:
+      return false;
+    case ui::Answer::Yes:
+      mnuFileSave_Click(app);
+      return true;
+    default:
+      return true;
   }
 }
 
@@ -153,7 +158,7 @@ void NewFromRoster(App& app, const std::string& name, const BinderContext& befor
   DispData(app, 0);
   s.BindAddPending = 1;
   s.Modified = 1;
-  m.cmbBinder.Text = std::string(kBinderUnnamed);
+  ShowBinderListText(app);
   SetMainCaption(app, true);
 }
 
@@ -209,12 +214,18 @@ void mnuBinder_Click(App& app) {
   app.frmMain.Refresh();
   const std::string name = dialog.ChosenFile;
   switch (s.BindAction) {
-    case 1: return OpenEntry(app, name, before);
-    case 2: return NewFromRoster(app, name, before);
-    case 3: return RegisterEntry(app, name);
-    case 4: return RemoveEntry(app, name, before);
-    case 5: return CloseAll(app);
-    default: return PutBack(app, before);
+    case 1:
+      return OpenEntry(app, name, before);
+    case 2:
+      return NewFromRoster(app, name, before);
+    case 3:
+      return RegisterEntry(app, name);
+    case 4:
+      return RemoveEntry(app, name, before);
+    case 5:
+      return CloseAll(app);
+    default:
+      return PutBack(app, before);
   }
 }
 

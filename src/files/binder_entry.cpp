@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "files/binder.h"
@@ -126,39 +127,21 @@ void ShowSwitchedSheet(App& app) {
   SetItem(app);
   Toolbar2View(app);
   DispBinder(app);
+  SelectShownItem(app);
   DispData(app, 0);
 }
 
 void ShowBinderListText(App& app) {
   const std::string& name = app.s.DataFileName;
   app.frmMain.cmbBinder.Text = name.empty() ? std::string(kBinderUnnamed) : name;
+  SelectShownItem(app);
 }
 
-bool AskNewSheetSettings(App& app) {
-  BackupSettei(app);
-  DefaultSettei(app);
-  ShowSettei(app);
-  app.frmMain.Refresh();
-  if (app.s.SetteiCancel == 1) {
-    RestoreSettei(app);
-    return false;
-  }
-  return true;
-}
-
-void ResetForNewSheet(App& app, int keepRoster) {
-  Sheet& s = app.s;
-  const auto itemCounts = s.Disp.KantenNum;
-  const bool classHidden = s.Disp.ColWid[1] == 0;
-  const bool sexHidden = s.Disp.ColWid[2] == 0;
-  InitData(app, keepRoster);
-  for (int t = 0; t < kTerms; ++t)
-    for (int v = 0; v < kViewpoints; ++v)
-      if (itemCounts[t][v] >= 1 && itemCounts[t][v] <= kItems) s.Disp.KantenNum[t][v] = itemCounts[t][v];
-  if (classHidden) s.Disp.ColWid[1] = 0;
-  if (sexHidden) s.Disp.ColWid[2] = 0;
-  ShowLoadedViewpoints(app);
-  app.frmMain.mnuProtect.Caption = "保護(&P)";  // the reset has switched the protection off
+void SelectShownItem(App& app) {
+  auto& list = app.frmMain.cmbBinder;
+  const auto& items = list.List();
+  const auto it = std::find(items.begin(), items.end(), list.Text.get());
+  list.ListIndex = it == items.end() ? -1 : static_cast<int>(it - items.begin());
 }
 
 }  // namespace krv

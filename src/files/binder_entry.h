@@ -3,6 +3,8 @@
 // given up for it, and the main window rebuilt after a switch.
 #pragma once
 
+#include "files/new_sheet.h"
+
 #include <string>
 
 namespace krv {
@@ -36,16 +38,11 @@ bool DataFileReadable(App& app, const std::string& path, const std::string& name
 void ShowSwitchedSheet(App& app);
 
 // The binder list's text: the open file's name, or the note of a new data
-// file that has no name yet.
+// file that has no name yet; the item of that name is the one selected.
 void ShowBinderListText(App& app);
+// Selects the item that the binder list's text names (none when no item
+// does), so that the list never shows another file as chosen.
+void SelectShownItem(App& app);
 
-// The settings dialog for a new data file of the binder, shown after the
-// factory settings were put in (BackupSettei, DefaultSettei). False when it
-// was cancelled: the settings are then restored.
-bool AskNewSheetSettings(App& app);
-// The sheet reset of a new data file (InitData with keepRoster), keeping the
-// item counts and the hidden class and sex columns that the settings dialog
-// chose, as File New does, and the viewpoint names on the menus.
-void ResetForNewSheet(App& app, int keepRoster);
 
 }  // namespace krv

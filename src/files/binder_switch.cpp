@@ -23,9 +23,12 @@ void Notice(App& app, const std::string& text) { app.host.MsgBox(text, ui::Butto
 bool OfferToSave(App& app) {
   if (app.s.Modified <= 0) return true;
   switch (app.host.MsgBox("編集中のデータファイルを保存しますか？", ui::Buttons::YesNoCancel, ui::Icon::None, "KRV")) {
-    case ui::Answer::Yes: return SaveData(app) != 0;
-    case ui::Answer::No: return true;
-    default: return false;
+    case ui::Answer::Yes:
+      return SaveData(app) != 0;
+    case ui::Answer::No:
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "files/file_menu.h"
 
+#include "files/new_sheet.h"
+
 #include "files/binder.h"
 #include "files/load_view.h"
 #include "files/open_files.h"
@@ -42,32 +44,6 @@ bool EndsWith(const std::string& text, const char* tail) {
 // letter case as written.
 bool HasDataFileEnding(const std::string& name) {
   return EndsWith(name, ".krv") || EndsWith(name, ".KRV") || EndsWith(name, ".dat") || EndsWith(name, ".DAT");
-}
-
-// What the settings dialog of New chose that the sheet reset puts back to
-// its defaults: the item counts and whether the class and sex columns show.
-struct NewSheetChoices {
-  Arr2<int16_t, kTerms, kViewpoints> itemCounts{};
-  bool classHidden = false;
-  bool sexHidden = false;
-};
-
-NewSheetChoices TakeChoices(const Sheet& s) {
-  NewSheetChoices c;
-  c.itemCounts = s.Disp.KantenNum;
-  c.classHidden = s.Disp.ColWid[1] == 0;
-  c.sexHidden = s.Disp.ColWid[2] == 0;
-  return c;
-}
-
-void GiveChoices(Sheet& s, const NewSheetChoices& c) {
-  for (int t = 0; t < kTerms; ++t)
-    for (int v = 0; v < kViewpoints; ++v) {
-      const int16_t n = c.itemCounts[t][v];
-      if (n >= 1 && n <= kItems) s.Disp.KantenNum[t][v] = n;
-    }
-  if (c.classHidden) s.Disp.ColWid[1] = 0;
-  if (c.sexHidden) s.Disp.ColWid[2] = 0;
 }
 
 // The empty sheet that New and Close leave: no student, no row, the columns
@@ -176,25 +152,11 @@ void mnuFileNew_Click(App& app) {
   m.cmbBinder.ClearList();
   m.cmbBinder.Visible = false;
 
-  BackupSettei(app);
-  DefaultSettei(app);
-  ShowSettei(app);
-  m.Refresh();
-  if (s.SetteiCancel == 1) {
-    RestoreSettei(app);
-    return;
-  }
-
-  const NewSheetChoices choices = TakeChoices(s);
-  InitData(app, 0);
-  GiveChoices(s, choices);
-  // The viewpoint names and count chosen reach the View menu and the data
-  // toolbar.
-  ShowLoadedViewpoints(app);
+  if (!AskNewSheetSettings(app)) return;
+  ResetForNewSheet(app, 0);
   ShowEmptySheet(app);
   SetMainCaption(app, true);
   DispData(app, 0);
-  m.mnuProtect.Caption = "保護(&P)";
 }
 
 void mnuFileOpen_Click(App& app) {

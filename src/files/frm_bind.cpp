@@ -35,8 +35,7 @@ bool Ask(App& app, const std::string& text) {
 
 // A stored dialog edge in twips; an absent or unreadable value gives the default.
 int32_t StoredPos(ui::Host& host, const char* key) {
-  const std::string text =
-      ui::Trim(host.GetSetting(config::SettingsName, kSection, key, std::to_string(kDefaultPos)));
+  const std::string text = ui::Trim(host.GetSetting(config::SettingsName, kSection, key, std::to_string(kDefaultPos)));
   int32_t value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   return ec == std::errc() && end == text.data() + text.size() ? value : kDefaultPos;
@@ -303,7 +302,9 @@ void FrmBind::cmdNew_Click() {
   if (index < 0 || index >= lstBinder.ListCount()) {
     if (lstBinder.ListCount() > 0)
       app_.host.MsgBox(
-          "同じ名簿で作成したいデータファイルを、\nデータファイルリストから選択してから\n作成ボタンを押す必要があります。",
+          "同じ名簿で作成したいデータファイルを、\n"
+          "データファイルリストから選択してから\n"
+          "作成ボタンを押す必要があります。",
           ui::Buttons::OKCancel, ui::Icon::None, "KRV");
     return;
   }

@@ -221,6 +221,9 @@ void BindComboBox(ui::ComboBox& model, QComboBox& combo) {
       guard->addItems(items);
     }
     guard->setCurrentIndex(model.ListIndex);
+    // With no entry chosen the box shows the model's own text, as a
+    // drop-down list with a text of its own does.
+    guard->setPlaceholderText(model.ListIndex < 0 ? Q(model.Text) : QString());
   };
   sync();
   listen(model, [sync](ui::Control&, ui::Control::Notice n) {

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "files/frm_bind.h"
 #include "qt/bind.h"
@@ -27,9 +28,11 @@ void listen(ui::Control& model, std::function<void()> fn) {
   };
 }
 
+// A label at its place, wide enough for its caption in the font on screen.
 QLabel* label(ui::Label& model, QWidget* parent) {
   auto* w = new QLabel(Q(model.Caption), parent);
   BindGeometry(model, *w);
+  w->resize(std::max(w->width(), w->sizeHint().width()), std::max(w->height(), w->sizeHint().height()));
   return w;
 }
 
@@ -174,8 +177,7 @@ bool BindView::eventFilter(QObject* watched, QEvent* event) {
     // Only a move of the focus within the dialog leaves the box; a message
     // box or another window taking the focus does not.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-        form_.txtBinderFileName.LostFocus)
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && form_.txtBinderFileName.LostFocus)
       form_.txtBinderFileName.LostFocus();
   }
   return QDialog::eventFilter(watched, event);

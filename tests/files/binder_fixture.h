@@ -22,8 +22,7 @@ class BinderFixture : public FileMenuTest {
   // A data file of the class roster naming the binder: its title is the
   // subject and the first student's first mark is `mark`. The sheet is empty
   // again afterwards.
-  std::string SubjectFile(const std::string& name, const std::string& subject, float mark,
-                          bool linked = true) {
+  std::string SubjectFile(const std::string& name, const std::string& subject, float mark, bool linked = true) {
     EmptySheet();
     for (const auto& student : kRoster) AddStudent(1, 1, s.RowIdx[0] + 1, student);
     s.Head.Title = subject;

@@ -44,6 +44,7 @@ TEST_F(BinderSwitchTest, AnUnmodifiedSheetSwitchesWithoutAQuestion) {
   EXPECT_EQ(s.BindFileNo, 1) << "the binder stays open";
   EXPECT_EQ(m.Caption.get(), kTitle + " - sci.KRV");
   EXPECT_EQ(m.cmbBinder.Text.get(), "sci.KRV");
+  EXPECT_EQ(m.cmbBinder.ListIndex.get(), 1) << "the open file is the one selected";
   EXPECT_EQ(m.cmbBinder.ListCount(), 3);
   EXPECT_EQ(s.Modified, 0);
 }
@@ -52,7 +53,7 @@ TEST_F(BinderSwitchTest, AModifiedSheetIsOfferedForSavingFirst) {
   struct Case {
     Answer answer;
     bool failWrite;
-    float mathOnDisk;      // the first mark of math.KRV afterwards
+    float mathOnDisk;  // the first mark of math.KRV afterwards
     bool switched;
   } cases[] = {
       {Answer::Yes, false, 95, true},
@@ -85,6 +86,7 @@ TEST_F(BinderSwitchTest, AModifiedSheetIsOfferedForSavingFirst) {
       EXPECT_EQ(s.Modified, 1);
       EXPECT_EQ(s.DataFileName, "math.KRV");
       EXPECT_EQ(m.cmbBinder.Text.get(), "math.KRV");
+      EXPECT_EQ(m.cmbBinder.ListIndex.get(), 0) << "the chosen item is not left selected";
     }
     if (c.answer == Answer::Cancel) {
       EXPECT_EQ(s.DataFileNo, 1) << "still tied to its file";
@@ -154,6 +156,7 @@ TEST_F(BinderSwitchTest, AddNewWithTheSameRosterIsAddedToTheBinderAtItsFirstSave
   EXPECT_EQ(s.BindAddPending, 1);
   EXPECT_EQ(s.Head.BindName, kBinder);
   EXPECT_EQ(m.cmbBinder.Text.get(), kUnnamed);
+  EXPECT_EQ(m.cmbBinder.ListIndex.get(), -1);
   EXPECT_EQ(m.Caption.get(), kTitle + " - ");
   EXPECT_EQ(ReadBack("math.KRV").firstMark, 80) << "the old file is untouched";
 

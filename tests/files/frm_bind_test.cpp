@@ -179,8 +179,8 @@ TEST_F(FrmBindTest, AFailedBinderWriteLeavesTheBinderAndTheList) {
     Files(*app).failHook = nullptr;
     listAfter = d.lstBinder.List();
   });
-  EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"バインダを保存できませんでした。 5",
-                                                          "バインダを保存できませんでした。 5"}));
+  EXPECT_EQ(host.MessageTexts(),
+            (std::vector<std::string>{"バインダを保存できませんでした。 5", "バインダを保存できませんでした。 5"}));
   EXPECT_EQ(BinderBytes(), before);
   EXPECT_EQ(listAfter, (std::vector<std::string>{"math.KRV", "sci.KRV"}));
   EXPECT_EQ(s.DataFileName, "math.KRV");
@@ -301,7 +301,8 @@ TEST_F(FrmBindTest, TheBinderNameBoxTakesBareNamesOnly) {
   host.fileAnswers = {Path("other.BND")};
   host.answers = {Answer::No};  // other.BND is not made
   mnuBinder_Click(*app);
-  EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{kNewBinder, "バインダファイル名はフォルダを含めずに指定してください。"}));
+  EXPECT_EQ(host.MessageTexts(),
+            (std::vector<std::string>{kNewBinder, "バインダファイル名はフォルダを含めずに指定してください。"}));
   EXPECT_EQ(listed, (std::vector<std::string>{"math.KRV", "sci.KRV"}));
 }
 
@@ -315,7 +316,9 @@ TEST_F(FrmBindTest, ButtonsThatNeedAChoiceSaySo) {
   });
   EXPECT_EQ(host.MessageTexts(),
             (std::vector<std::string>{"データファイルを選択してください。", "データファイルを選択してください。",
-                                      "同じ名簿で作成したいデータファイルを、\nデータファイルリストから選択してから\n作成ボタンを押す必要があります。"}));
+                                      "同じ名簿で作成したいデータファイルを、\n"
+                                      "データファイルリストから選択してから\n"
+                                      "作成ボタンを押す必要があります。"}));
   EXPECT_EQ(s.DataFileName, "math.KRV");
 }
 
