@@ -1,5 +1,8 @@
 #include "app/commands.h"
 
+#include <map>
+#include <string>
+
 #include "app/help.h"
 #include "editing/editing.h"
 #include "editing/undo_replay.h"
@@ -16,17 +19,44 @@
 
 namespace krv {
 
+namespace {
+
+// The main toolbar's buttons that run a command, by key.
+void bindToolBar1(App& app) {
+  static const std::map<std::string, void (*)(App&)> commands = {
+      {"New", mnuFileNew_Click},
+      {"Open", mnuFileOpen_Click},
+      {"Save", mnuFileSave_Click},
+      {"Undo", mnuEditUndo_Click},
+  };
+  auto& bar = app.frmMain.ToolBar1;
+  bar.ButtonClick = [&app](ui::ToolButton& b) {
+    auto it = commands.find(b.Key);
+    if (it != commands.end()) it->second(app);
+  };
+  for (ui::ToolButton* b : bar.Buttons)
+    if (b->style != ui::ToolButton::kSeparator && !commands.count(b->Key)) b->Enabled = false;
+}
+
+// A command with nothing behind it yet is shown greyed rather than doing
+// nothing when chosen.
+void disableUnbound(MenuItem& menu) {
+  for (MenuItem* item : menu.items) {
+    if (!item->items.empty())
+      disableUnbound(*item);
+    else if (!item->Separator && !item->Click)
+      item->Enabled = false;
+  }
+}
+
+}  // namespace
+
 void BindMainCommands(App& app) {
   FrmMain& m = app.frmMain;
   BindViewCommands(app);
   BindHelpCommands(app);
   InstallEditing(app);
-  m.ToolBar1.ButtonClick = [&app](ui::ToolButton& b) {
-    if (b.Key == "New") mnuFileNew_Click(app);
-    if (b.Key == "Open") mnuFileOpen_Click(app);
-    if (b.Key == "Save") mnuFileSave_Click(app);
-    if (b.Key == "Undo") mnuEditUndo_Click(app);
-  };
+  bindToolBar1(app);
   m.mnuFileNew.Click = [&app] { mnuFileNew_Click(app); };
   m.mnuFileOpen.Click = [&app] { mnuFileOpen_Click(app); };
   m.mnuFileClose.Click = [&app] { mnuFileClose_Click(app); };
@@ -44,6 +74,7 @@ void BindMainCommands(App& app) {
   m.mnuViewToolBar1.Click = [&app] { mnuViewToolBar1_Click(app); };
   m.mnuViewToolBar2.Click = [&app] { mnuViewToolBar2_Click(app); };
   m.mnuViewStatusBar.Click = [&app] { mnuViewStatusBar_Click(app); };
+  for (MenuItem* menu : m.MenuBar) disableUnbound(*menu);
 }
 
 }  // namespace krv

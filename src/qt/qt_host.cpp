@@ -187,11 +187,12 @@ std::optional<std::string> RunFileDialog(const ui::FileDialogSpec& request, QFil
   for (const auto& f : request.filters) filters << q(f.name + " (" + f.patterns + ")");
   dialog.setNameFilters(filters);
   if (!filters.isEmpty()) dialog.selectNameFilter(filters.first());
-  // A folder the teacher cannot write to (the program's own, at first) is no
-  // place to start looking for marks; the home folder is.
+  // The program's own folder (where the data folder starts) or a folder the
+  // teacher cannot write to is no place to look for marks; home is.
   const QFileInfo start(q(request.initialDir));
-  dialog.setDirectory(!request.initialDir.empty() && start.isDir() && start.isWritable() ? start.absoluteFilePath()
-                                                                                         : QDir::homePath());
+  const bool useStart = !request.initialDir.empty() && start.isDir() && start.isWritable() &&
+                        QDir(start.absoluteFilePath()) != QDir(QCoreApplication::applicationDirPath());
+  dialog.setDirectory(useStart ? start.absoluteFilePath() : QDir::homePath());
   if (!request.fileName.empty()) dialog.selectFile(q(request.fileName));
   if (!request.defaultExt.empty()) dialog.setDefaultSuffix(q(request.defaultExt));
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
