@@ -87,13 +87,13 @@ bool OfferToSave(App& app) {
 // sheet's binder and its folder the data folder. False when the command stops.
 bool ChooseBinder(App& app) {
   Sheet& s = app.s;
-  ui::FileDialogSpec spec;
-  spec.title = "バインダを開く";
-  spec.filters = {{"ﾊﾞｲﾝﾀﾞ File", "*.BND *.bnd"}, {"All Files", "*"}};
-  spec.defaultExt = "BND";
-  spec.initialDir = app.host.CurrentDir();
+  ui::FileDialogSpec request;
+  request.title = "バインダを開く";
+  request.filters = {{"ﾊﾞｲﾝﾀﾞ File", "*.BND *.bnd"}, {"All Files", "*"}};
+  request.defaultExt = "BND";
+  request.initialDir = app.host.CurrentDir();
   // A new binder is made by naming it here, so the dialog takes new names.
-  const std::optional<std::string> chosen = app.host.SaveFileDialog(spec);
+  const std::optional<std::string> chosen = app.host.SaveFileDialog(request);
   app.frmMain.Refresh();
   if (!chosen) return false;
   const std::string path = AbsolutePath(app, *chosen);

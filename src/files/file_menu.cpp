@@ -98,13 +98,13 @@ int FileSave(App& app) {
 
 int FileSaveAs(App& app) {
   Sheet& s = app.s;
-  ui::FileDialogSpec spec;
-  spec.title = "ファイル名を付けて保存";
-  spec.filters = {{"KRV Data File", "*.KRV *.krv"}, {"All Files", "*"}};
-  spec.initialDir = s.DataDir;
-  spec.defaultExt = "KRV";
-  spec.confirmOverwrite = true;
-  const std::optional<std::string> chosen = app.host.SaveFileDialog(spec);
+  ui::FileDialogSpec request;
+  request.title = "ファイル名を付けて保存";
+  request.filters = {{"KRV Data File", "*.KRV *.krv"}, {"All Files", "*"}};
+  request.initialDir = s.DataDir;
+  request.defaultExt = "KRV";
+  request.confirmOverwrite = true;
+  const std::optional<std::string> chosen = app.host.SaveFileDialog(request);
   app.frmMain.Refresh();
   if (!chosen) return 0;
   const std::string path = AbsolutePath(app, *chosen);

@@ -142,20 +142,20 @@ void FrmBind::Form_Unload(bool& /*cancel*/) {
 }
 
 std::optional<std::string> FrmBind::AskFile(const char* title, bool binder) {
-  ui::FileDialogSpec spec;
-  spec.title = title;
+  ui::FileDialogSpec request;
+  request.title = title;
   if (binder) {
-    spec.filters = {{"ﾊﾞｲﾝﾀﾞ File", "*.BND *.bnd"}, {"All Files", "*"}};
-    spec.defaultExt = "BND";
+    request.filters = {{"ﾊﾞｲﾝﾀﾞ File", "*.BND *.bnd"}, {"All Files", "*"}};
+    request.defaultExt = "BND";
   } else {
-    spec.filters = {{"Data File", "*.KRV *.krv *.DAT *.dat"}, {"All Files", "*"}};
-    spec.defaultExt = "KRV";
+    request.filters = {{"Data File", "*.KRV *.krv *.DAT *.dat"}, {"All Files", "*"}};
+    request.defaultExt = "KRV";
   }
-  spec.initialDir = app_.host.CurrentDir();
-  spec.fileName = dialogFileName_;
+  request.initialDir = app_.host.CurrentDir();
+  request.fileName = dialogFileName_;
   // A binder may be named that does not exist yet: it is then offered for
   // creation, so its dialog takes new names too.
-  std::optional<std::string> chosen = binder ? app_.host.SaveFileDialog(spec) : app_.host.OpenFileDialog(spec);
+  std::optional<std::string> chosen = binder ? app_.host.SaveFileDialog(request) : app_.host.OpenFileDialog(request);
   Refresh();
   if (!chosen) return std::nullopt;
   dialogFileName_ = *chosen;

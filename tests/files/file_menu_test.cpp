@@ -180,14 +180,14 @@ TEST_F(FileMenuTest, SaveWithoutANameIsSaveAsIntoTheChosenFolder) {
   mnuFileSave_Click(*app);
 
   ASSERT_EQ(host.fileDialogs.size(), 1u);
-  const ui::FileDialogSpec& spec = host.fileDialogs[0];
-  EXPECT_EQ(spec.title, "ファイル名を付けて保存");
-  EXPECT_EQ(spec.initialDir, dir.string() + "/");
-  EXPECT_EQ(spec.defaultExt, "KRV");
-  EXPECT_TRUE(spec.confirmOverwrite);
-  ASSERT_EQ(spec.filters.size(), 2u);
-  EXPECT_EQ(spec.filters[0].patterns, "*.KRV *.krv");
-  EXPECT_EQ(spec.fileName, "");
+  const ui::FileDialogSpec& request = host.fileDialogs[0];
+  EXPECT_EQ(request.title, "ファイル名を付けて保存");
+  EXPECT_EQ(request.initialDir, dir.string() + "/");
+  EXPECT_EQ(request.defaultExt, "KRV");
+  EXPECT_TRUE(request.confirmOverwrite);
+  ASSERT_EQ(request.filters.size(), 2u);
+  EXPECT_EQ(request.filters[0].patterns, "*.KRV *.krv");
+  EXPECT_EQ(request.fileName, "");
 
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(s.DataFileName, "1組.KRV");
