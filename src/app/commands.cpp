@@ -4,14 +4,22 @@
 #include <string>
 
 #include "app/help.h"
+#include "editing/block_commands.h"
+#include "editing/clipboard.h"
 #include "editing/editing.h"
+#include "editing/paste.h"
+#include "editing/sort.h"
+#include "editing/structure_commands.h"
 #include "editing/undo_replay.h"
+#include "evaluation/command.h"
 #include "files/binder_switch.h"
 #include "files/file_menu.h"
 #include "files/frm_bind.h"
 #include "files/protect.h"
 #include "files/recent_files.h"
 #include "settings/col_def_set.h"
+#include "settings/formatting_commands.h"
+#include "settings/toolbar1.h"
 #include "settings/settei_command.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
@@ -28,6 +36,24 @@ void bindToolBar1(App& app) {
       {"Open", mnuFileOpen_Click},
       {"Save", mnuFileSave_Click},
       {"Undo", mnuEditUndo_Click},
+      {"Cut", mnuEditCut_Click},
+      {"Copy", mnuEditCopy_Click},
+      {"Paste", mnuEditPaste_Click},
+      {"Delete", mnuEditDel_Click},
+      {"SortO", mnuSort0_Click},
+      {"SortT", mnuSort1_Click},
+      {"SortMB", mnuSortM_Click},
+      {"Bold", ToolBar1_Bold},
+      {"Italic", ToolBar1_Italic},
+      {"Underline", ToolBar1_Underline},
+      {"Paint", ToolBar1_Paint},
+      {"Left", ToolBar1_Left},
+      {"Center", ToolBar1_Center},
+      {"Right", ToolBar1_Right},
+      {"SDec", ToolBar1_SDec},
+      {"SInc", ToolBar1_SInc},
+      {"Lock", ToolBar1_Lock},
+      {"Hyouka", mnuHyouka_Click},
   };
   auto& bar = app.frmMain.ToolBar1;
   bar.ButtonClick = [&app](ui::ToolButton& b) {
@@ -74,6 +100,10 @@ void BindMainCommands(App& app) {
   m.mnuViewToolBar1.Click = [&app] { mnuViewToolBar1_Click(app); };
   m.mnuViewToolBar2.Click = [&app] { mnuViewToolBar2_Click(app); };
   m.mnuViewStatusBar.Click = [&app] { mnuViewStatusBar_Click(app); };
+  BindBlockCommands(app);
+  BindStructureCommands(app);
+  BindFormattingCommands(app);
+  BindEvaluationCommands(app);
   for (MenuItem* menu : m.MenuBar) disableUnbound(*menu);
 }
 

@@ -102,7 +102,14 @@ void QtHost::SetMousePointer(int pointer) {
     QApplication::restoreOverrideCursor();
 }
 
-std::string QtHost::ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
+std::string QtHost::ClipboardText() {
+  // Programs here end lines with LF alone; the sheet's block text ends every
+  // row with CR LF.
+  QString text = QApplication::clipboard()->text();
+  text.replace("\r\n", "\n");
+  text.replace('\n', "\r\n");
+  return text.toStdString();
+}
 
 void QtHost::SetClipboardText(const std::string& text) { QApplication::clipboard()->setText(q(text)); }
 

@@ -50,6 +50,11 @@ class QtHost : public ui::Host {
   std::optional<std::string> OpenFileDialog(const ui::FileDialogSpec& request) override;
   std::optional<std::string> SaveFileDialog(const ui::FileDialogSpec& request) override;
   bool ChooseFont(ui::Font& font) override;
+  // The input box, the colour dialog and the text measure (qt_host_dialogs.cpp).
+  std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                      const std::string& defaultText) override;
+  std::optional<uint32_t> ChooseColor(uint32_t preset) override;
+  double MeasureText(const ui::Font& font, const std::string& text) override;
   // Printer orientation, web pages and the help window (qt_host_services.cpp).
   int PrinterOrientation() override;
   void OpenUrl(const std::string& address) override;

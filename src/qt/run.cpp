@@ -6,7 +6,9 @@
 #include "files/startup_file.h"
 #include "qt/app_views.h"
 #include "qt/binder_views.h"
+#include "qt/evaluation_views.h"
 #include "qt/files_views.h"
+#include "qt/formatting_views.h"
 #include "qt/main_window.h"
 #include "qt/qt_host.h"
 #include "qt/settings_views.h"
@@ -33,6 +35,8 @@ int Run(QApplication& qapp) {
   RegisterFilesViews(host);
   RegisterBinderViews(host);
   RegisterSettingsViews(host);
+  RegisterFormattingViews(host);
+  RegisterEvaluationViews(host);
   BindMainCommands(*app);
   return RunStartup(
       *app, host, [&] { return makeMainWindow(*app, host); }, CommandArguments(),

@@ -43,7 +43,7 @@ void FrmMain::buildMenus() {
   for (MenuItem* m : {&mnuFileBar1, &mnuFileBar2, &mnuFileBar3, &mnuFileBar4, &mnuFileBar5, &mnuFileBar6,
                       &mnuEditBar1, &mnuEditBar2, &mnuEditBar3, &mnuViewBar11, &mnuView12, &mnuViewBar21,
                       &mnuViewBar22, &mnuViewBar31, &mnuViewBar32, &mnuViewBar1, &mnuViewBar2, &mnuViewBar3,
-                      &mnuHyoukaBar1, &mnuHelpBar1})
+                      &mnuHyoukaBar1, &mnuHelpBar1, &mnuLockBar1})
     separator(*m);
 
   for (int i = 0; i < 6; ++i) {
@@ -92,7 +92,7 @@ void FrmMain::buildMenus() {
     mnuGLock[i].Name = "mnuGLock(" + std::to_string(i) + ")";
     mnuGLock[i].Caption = glock[i];
   }
-  setItems(mnuLock, {&mnuCLock[0], &mnuCLock[1], &mnuGLock[0], &mnuGLock[1], &mnuGLock[2], &mnuGLock[3],
+  setItems(mnuLock, {&mnuCLock[0], &mnuCLock[1], &mnuLockBar1, &mnuGLock[0], &mnuGLock[1], &mnuGLock[2], &mnuGLock[3],
                      &mnuGLock[4], &mnuGLock[5]});
   setItems(mnuColWidthW, {&mnuColWidth, &mnuColWidthJust});
   setItems(mnuRowHeightM, {&mnuRowHeight, &mnuRowHeightJust});

@@ -85,6 +85,7 @@ class FrmMain : public ui::Form {
   MenuItem mnuFormat{"mnuFormat", "数値書式(&F)..."};
   MenuItem mnuLock{"mnuLock", "ロック"};
   std::array<MenuItem, 2> mnuCLock;
+  MenuItem mnuLockBar1{"mnuLockBar1"};
   std::array<MenuItem, 6> mnuGLock;
   MenuItem mnuColWidthW{"mnuColWidthW", "列幅(&W)"};
   MenuItem mnuColWidth{"mnuColWidth", "変更(&W)"};

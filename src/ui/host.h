@@ -91,6 +91,29 @@ class Host {
     return false;
   }
 
+  // An input box with a prompt, a title and a proposed answer: the text the
+  // user left in it, or nullopt when the box was cancelled.
+  virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                              const std::string& defaultText) {
+    (void)prompt, (void)title, (void)defaultText;
+    return std::nullopt;
+  }
+
+  // The colour dialog preset with `preset` (a Windows colour 0x00BBGGRR, or
+  // 0x80000000 + n for system colour n): the chosen colour 0x00BBGGRR, or
+  // nullopt when the user cancelled.
+  virtual std::optional<uint32_t> ChooseColor(uint32_t preset) {
+    (void)preset;
+    return std::nullopt;
+  }
+
+  // The width in twips of a text printed in a font (its name and size count),
+  // as the default printer would print it.
+  virtual double MeasureText(const Font& font, const std::string& text) {
+    (void)font, (void)text;
+    return 0;
+  }
+
   // The open and save file dialogs: the chosen file's full path, or nullopt
   // when the user cancelled.
   virtual std::optional<std::string> OpenFileDialog(const FileDialogSpec& request) = 0;

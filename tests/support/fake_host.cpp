@@ -1,5 +1,7 @@
 #include "support/fake_host.h"
 
+#include "ui/text.h"
+
 namespace krv::test {
 
 ui::Answer FakeHost::MsgBox(const std::string& text, ui::Buttons buttons, ui::Icon icon, const std::string& title) {
@@ -56,6 +58,29 @@ bool FakeHost::ChooseFont(ui::Font& font) {
   if (!answer) return false;
   font = *answer;
   return true;
+}
+
+std::optional<std::string> FakeHost::InputBox(const std::string& prompt, const std::string& title,
+                                              const std::string& defaultText) {
+  inputRequests.push_back({prompt, title, defaultText});
+  if (inputAnswers.empty()) return std::nullopt;
+  std::optional<std::string> answer = inputAnswers.front();
+  inputAnswers.pop_front();
+  return answer;
+}
+
+std::optional<uint32_t> FakeHost::ChooseColor(uint32_t preset) {
+  colorPresets.push_back(preset);
+  if (colorAnswers.empty()) return std::nullopt;
+  const std::optional<uint32_t> answer = colorAnswers.front();
+  colorAnswers.pop_front();
+  return answer;
+}
+
+double FakeHost::MeasureText(const ui::Font& font, const std::string& text) {
+  measuredFonts.push_back(font);
+  if (measure) return measure(font, text);
+  return static_cast<double>(ui::CodePoints(text)) * font.size * 10.0;
 }
 
 std::optional<std::string> FakeHost::OpenFileDialog(const ui::FileDialogSpec& request) {

@@ -69,6 +69,28 @@ class FakeHost : public ui::Host {
   std::vector<ui::Font> fontPresets;
   bool ChooseFont(ui::Font& font) override;
 
+  // Input boxes: each call records its request and takes the next answer (a
+  // text, or nullopt for Cancel); with none left it is cancelled.
+  struct InputRequest {
+    std::string prompt, title, defaultText;
+  };
+  std::deque<std::optional<std::string>> inputAnswers;
+  std::vector<InputRequest> inputRequests;
+  std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                      const std::string& defaultText) override;
+
+  // Colour dialog: each call records its preset and takes the next answer (a
+  // colour, or nullopt for Cancel); with none left it is cancelled.
+  std::deque<std::optional<uint32_t>> colorAnswers;
+  std::vector<uint32_t> colorPresets;
+  std::optional<uint32_t> ChooseColor(uint32_t preset) override;
+
+  // Text measure: `measure` when set, else 10 twips per point of font size
+  // for each character. Every font measured with is recorded.
+  std::function<double(const ui::Font&, const std::string&)> measure;
+  std::vector<ui::Font> measuredFonts;
+  double MeasureText(const ui::Font& font, const std::string& text) override;
+
   // Printer, web pages and help: the orientation the default printer
   // reports, the addresses opened, every help request, and whether the help
   // file can be read.

@@ -1,0 +1,141 @@
+#include "editing/rows.h"
+
+#include <algorithm>
+#include <string>
+
+#include "sheet/app.h"
+#include "sheet/sync.h"
+#include "sheet/undo.h"
+#include "ui/text.h"
+
+namespace krv {
+
+namespace {
+
+constexpr const char* kBadInsertPlace = "挿入位置が不適当です。";
+constexpr const char* kRosterFull = "挿入できません。（最大600件）";
+constexpr const char* kHeaderRow = "項目行は削除できません";
+constexpr const char* kBadDeletePlace = "削除位置が不適当です。";
+constexpr const char* kTooLargeToUndo = "削除範囲が大きすぎて取り消しできません。\n実行しますか？";
+// The largest deletion whose rows an undo record carries.
+constexpr int kMaxUndoableRows = 51;
+
+void Tell(App& app, const char* text) { app.host.MsgBox(text, ui::Buttons::OK, ui::Icon::None, "KRV"); }
+
+// Grid rows r1..r2 of the selection, r1 <= r2.
+struct RowRange {
+  int r1, r2;
+};
+RowRange SelectedRows(const ui::Grid& g) { return {std::min(g.Row(), g.RowSel()), std::max(g.Row(), g.RowSel())}; }
+
+int RosterCount(const Sheet& s) { return std::clamp<int>(s.RowIdx[0], 0, kMaxStudents); }
+
+// While the number of shown rows is fixed, the grid holds the students and
+// two spare rows.
+void FitFixedRowCount(App& app) {
+  Sheet& s = app.s;
+  if (s.Head.ViewNumFix == 0) return;
+  s.Head.ViewNum = static_cast<int16_t>(s.RowIdx[0] + 2);
+  app.frmMain.Grid1.SetRows(std::min(s.RowIdx[0] + 4, kGridRows));
+  SetRowNum(app);
+}
+
+// One deleted student as a line of the row-deletion undo record: roster
+// fields, the 255 scores, the 60 evaluation fields and the three grades,
+// joined by TAB and ended by CR LF.
+void AppendStudentLine(const StudentRec& st, std::string& out) {
+  const auto field = [&out](const std::string& text) {
+    out += text;
+    out += '\t';
+  };
+  field(ui::IntText(st.Kumi));
+  field(ui::IntText(st.Seibetu));
+  field(ui::IntText(st.Bangou));
+  field(ui::Trim(st.Simei));
+  for (const auto& term : st.Score)
+    for (const auto& vp : term)
+      for (float score : vp) field(ui::FloatText(score));
+  for (int t = 0; t < kTerms; ++t) {
+    for (int v = 0; v < kViewpoints; ++v) {
+      field(ui::FloatText(st.KojinValue[t][v]));
+      field(st.KojinText[t][v]);
+      field(ui::FloatText(st.KantenValue[t][v]));
+      field(st.KantenText[t][v]);
+    }
+  }
+  field(ui::Trim(st.Hyoutei[0]));
+  field(ui::Trim(st.Hyoutei[1]));
+  out += ui::Trim(st.Hyoutei[2]);
+  out += "\r\n";
+}
+
+std::string DeletedRowsPayload(const Sheet& s, int r1, int r2) {
+  StudentRec empty;
+  ResetStudent(empty);
+  std::string out;
+  out.reserve(static_cast<size_t>(r2 - r1 + 1) * 2048);
+  for (int r = r1; r <= r2; ++r) {
+    const int slot = s.RowIdx[r - 1];
+    AppendStudentLine(slot >= 1 && slot <= kMaxStudents ? s.Student[slot] : empty, out);
+  }
+  return out;
+}
+
+}  // namespace
+
+bool WholeRowsSelected(const ui::Grid& g) { return g.Col() == g.FixedCols() && g.ColSel() == g.Cols() - 1; }
+
+void RowInsert(App& app) {
+  Sheet& s = app.s;
+  ui::Grid& g = app.frmMain.Grid1;
+  if (!WholeRowsSelected(g)) return Tell(app, kBadInsertPlace);
+  const auto [r1, r2] = SelectedRows(g);
+  const int n = RosterCount(s);
+  const int count = r2 - r1 + 1;
+  if (r2 > n + 1 || r1 < 2) return Tell(app, kBadInsertPlace);
+  if (n + count > kMaxStudents) return Tell(app, kRosterFull);
+
+  Grid2KRV(app, 1);
+  for (int i = n; i >= r1 - 1; --i) s.RowIdx[i + count] = s.RowIdx[i];
+  for (int i = r1 - 1; i <= r2 - 1; ++i) s.RowIdx[i] = 0;
+  s.RowIdx[0] = static_cast<int16_t>(n + count);
+  FitFixedRowCount(app);
+  SetUndo(app, UndoRowInsert, static_cast<int16_t>(r1), static_cast<int16_t>(r2), 0, 0, "");
+  DispData(app, 0);
+  s.Modified = 1;
+}
+
+void RowDelete(App& app) {
+  Sheet& s = app.s;
+  ui::Grid& g = app.frmMain.Grid1;
+  const auto [r1, r2] = SelectedRows(g);
+  if (r1 == 0 || r1 == 1) return Tell(app, kHeaderRow);
+  const int n = RosterCount(s);
+  if (!WholeRowsSelected(g) || r1 < 2 || r2 - 1 > n) return Tell(app, kBadDeletePlace);
+
+  Grid2KRV(app, 1);
+  const int count = r2 - r1 + 1;
+  if (count > kMaxUndoableRows &&
+      app.host.MsgBox(kTooLargeToUndo, ui::Buttons::YesNo, ui::Icon::None, "KRV") != ui::Answer::Yes)
+    return;
+  app.host.SetMousePointer(ui::kPointerHourglass);
+  if (count <= kMaxUndoableRows)
+    SetUndo(app, UndoRowDelete, static_cast<int16_t>(r1), static_cast<int16_t>(r2), 0, 0,
+            DeletedRowsPayload(s, r1, r2));
+
+  // Freed whole: nothing of a deleted student (its memo included) can show
+  // up in the row that takes the slot next.
+  for (int r = r1; r <= r2; ++r) KRVClear(s, s.RowIdx[r - 1]);
+  for (int j = 0; j <= n - r2; ++j) s.RowIdx[r1 - 1 + j] = s.RowIdx[r2 + j];
+  for (int p = n - count + 1; p <= n; ++p) {
+    s.RowIdx[p] = 0;
+    Disp1LClear(app, p + 1);
+  }
+  s.RowIdx[0] = static_cast<int16_t>(n - count);
+  s.Head.StudentNum = s.RowIdx[0];
+  DispData(app, 0);
+  app.host.SetMousePointer(ui::kPointerDefault);
+  s.Modified = 1;
+}
+
+}  // namespace krv

@@ -1,0 +1,105 @@
+#include "editing/sort.h"
+
+#include <algorithm>
+#include <string>
+
+#include "editing/cell_editor.h"
+#include "sheet/app.h"
+#include "sheet/sync.h"
+#include "sheet/undo.h"
+#include "ui/text.h"
+
+namespace krv {
+
+namespace {
+
+int RosterCount(const Sheet& s) { return std::clamp<int>(s.RowIdx[0], 0, kMaxStudents); }
+
+bool Editing(App& app) {
+  const CellEditor* editor = Editor(app);
+  return editor && editor->IsEditing();
+}
+
+// The display order RowIdx(1..n) as the sort's undo record holds it.
+std::string OrderPayload(const Sheet& s) {
+  const int n = RosterCount(s);
+  std::string out;
+  out.reserve(static_cast<size_t>(n) * 5);
+  for (int p = 1; p <= n; ++p) {
+    out += ui::IntText(s.RowIdx[p]);
+    out += p < n ? "\t" : "\r\n";
+  }
+  return out;
+}
+
+// Reads the grid back and records the order to return to. Every row has a
+// record from here on, so the recorded order names each student by the
+// slot it keeps, and undoing the sort puts every row back.
+void BeginSort(App& app, int16_t direction) {
+  app.host.SetMousePointer(ui::kPointerHourglass);
+  Grid2KRV(app, 1);
+  app.host.SetMousePointer(ui::kPointerHourglass);
+  SetUndo(app, UndoSort, direction, 0, 0, 0, OrderPayload(app.s));
+}
+
+void EndSort(App& app) {
+  DispData(app, 0);
+  app.s.Modified = 1;
+  app.host.SetMousePointer(ui::kPointerDefault);
+}
+
+}  // namespace
+
+void SortSingle(Sheet& s, int16_t mode) {
+  const int n = RosterCount(s);
+  auto& key = s.SortKey;
+  auto& idx = s.RowIdx;
+  const bool descending = mode == 0;
+  // Bubble sort: neighbours are exchanged only when strictly out of order,
+  // which keeps equal keys in their order.
+  for (int pass = 1; pass < n; ++pass) {
+    bool swapped = false;
+    for (int j = 1; j <= n - pass; ++j) {
+      const bool out = descending ? key[j] < key[j + 1] : key[j] > key[j + 1];
+      if (!out) continue;
+      std::swap(key[j], key[j + 1]);
+      std::swap(idx[j], idx[j + 1]);
+      swapped = true;
+    }
+    if (!swapped) break;
+  }
+}
+
+void mnuSort_Click(App& app, int16_t Index) {
+  if (Editing(app)) return;
+  BeginSort(app, static_cast<int16_t>(Index + 1));
+  Sheet& s = app.s;
+  const ui::Grid& g = app.frmMain.Grid1;
+  const int c = g.Col();
+  const int n = RosterCount(s);
+  for (int j = 1; j <= n; ++j)
+    s.SortKey[j] = j + 1 < g.Rows() ? static_cast<float>(ui::Val(g.TextMatrix(j + 1, c))) : 0.0f;
+  SortSingle(s, Index);
+  EndSort(app);
+}
+
+void mnuSort0_Click(App& app) { mnuSort_Click(app, 0); }
+void mnuSort1_Click(App& app) { mnuSort_Click(app, 1); }
+
+void mnuSortM_Click(App& app) {
+  if (Editing(app)) return;
+  BeginSort(app, 0);
+  Sheet& s = app.s;
+  const int n = RosterCount(s);
+  // Stable passes, the minor key first: number, then sex, then class.
+  for (int16_t StudentRec::*field : {&StudentRec::Bangou, &StudentRec::Seibetu, &StudentRec::Kumi}) {
+    for (int j = 1; j <= n; ++j) {
+      const int slot = s.RowIdx[j];
+      s.SortKey[j] = slot >= 1 && slot <= kMaxStudents ? s.Student[slot].*field : 0.0f;
+    }
+    SortSingle(s, 1);
+  }
+  EndSort(app);
+}
+
+}  // namespace krv

@@ -1,0 +1,45 @@
+#include "evaluation/command.h"
+
+#include "editing/cell_editor.h"
+#include "evaluation/frm_hyouka.h"
+#include "evaluation/runs.h"
+#include "evaluation/settings.h"
+#include "sheet/app.h"
+#include "sheet/init.h"
+#include "sheet/sync.h"
+#include "sheet/view.h"
+
+namespace krv {
+
+EvaluationRuns StandardRuns() { return {HyoukaHyoutei, HyoukaKojin, HyoukaKanten}; }
+
+void mnuHyouka_Click(App& app) { HyoukaCommand(app, StandardRuns()); }
+
+void HyoukaCommand(App& app, const EvaluationRuns& runs) {
+  // An open cell entry belongs to its cell; the columns may change under it.
+  if (const CellEditor* editor = Editor(app); editor && editor->IsEditing()) return;
+  Sheet& s = app.s;
+  Grid2KRV(app, 1);
+  app.host.ShowModal(HyoukaDialog(app), &app.frmMain);
+  ApplyEvaluationMode(app);
+  Calc(app);
+  app.frmMain.Refresh();
+  switch (s.HyoukaCmd) {
+    case kCmdNone:
+      SetItem(app);
+      DispData(app, 0);
+      break;
+    case kCmdHyoutei: runs.Hyoutei(app); break;
+    case kCmdKojin: runs.Kojin(app); break;
+    case kCmdKanten: runs.Kanten(app); break;
+    default: break;
+  }
+  Toolbar2View(app);
+  s.Modified = 1;
+}
+
+void BindEvaluationCommands(App& app) {
+  app.frmMain.mnuHyouka.Click = [&app] { mnuHyouka_Click(app); };
+}
+
+}  // namespace krv

@@ -1,0 +1,211 @@
+// The in-cell editor of the evaluation dialog's two grids. Keys typed on a
+// grid go to its input line while an overlay over the current cell shows
+// them; giving the grid the focus back commits: Enter or Tab write the text
+// into the cell as typed, keep the "合計" row's total up to date and move the
+// cursor, anything else writes nothing. The record is not touched here.
+#include <string>
+
+#include "evaluation/frm_hyouka.h"
+#include "sheet/app.h"
+#include "ui/text.h"
+
+namespace krv {
+
+namespace {
+
+constexpr int kTab = 9, kEnter = 13, kEsc = 27, kDelete = 46, kSeparator = 108, kF2 = 113;
+
+bool printable(int code) { return (code >= 32 && code <= 126) || (code >= 160 && code <= 223); }
+
+// Key codes whose release on a grid starts a typed edit: letters, digits,
+// the space bar and the keypad's digits and signs.
+bool startsTypedEdit(int code) {
+  return (code >= 65 && code <= 90) || (code >= 48 && code <= 59) || code == 32 || (code >= 96 && code <= 107) ||
+         (code >= 109 && code <= 111);
+}
+
+// The character of a code as the input line shows it.
+std::string characterOf(int code) {
+  if (code < 128) return std::string(1, static_cast<char>(code));
+  return ui::FromCp932(std::string(1, static_cast<char>(code)));
+}
+
+class GridHandler : public ui::GridEvents {
+ public:
+  GridHandler(FrmHyouka& form, int which) : form_(form), second_(which == 2) {}
+  void GotFocus() override { second_ ? form_.Grid2_GotFocus() : form_.Grid1_GotFocus(); }
+  void KeyDown(int& keyCode, int shift) override {
+    second_ ? form_.Grid2_KeyDown(keyCode, shift) : form_.Grid1_KeyDown(keyCode, shift);
+  }
+  void KeyPress(std::string& text) override { second_ ? form_.Grid2_KeyPress(text) : form_.Grid1_KeyPress(text); }
+  void KeyUp(int& keyCode, int shift) override {
+    second_ ? form_.Grid2_KeyUp(keyCode, shift) : form_.Grid1_KeyUp(keyCode, shift);
+  }
+  // A click is the left button's release.
+  void MouseUp(int button, int /*shift*/, int32_t /*x*/, int32_t /*y*/) override {
+    if (button != 1) return;
+    second_ ? form_.Grid2_Click() : form_.Grid1_Click();
+  }
+
+ private:
+  FrmHyouka& form_;
+  bool second_;
+};
+
+}  // namespace
+
+std::unique_ptr<ui::GridEvents> FrmHyouka::makeGridEvents(FrmHyouka& form, int which) {
+  return std::make_unique<GridHandler>(form, which);
+}
+
+FrmHyouka::GridPage FrmHyouka::page1() {
+  return {Grid1, txtInput, GText1, app_.s.Hyouka.HtDankai, app_.s.Hyouka.HtHouhou};
+}
+FrmHyouka::GridPage FrmHyouka::page2() {
+  return {Grid2, txtKInput, GText2, app_.s.Hyouka.KtDankai, app_.s.Hyouka.KtHouhou};
+}
+
+void FrmHyouka::Grid1_Click() { gridClick(page1()); }
+void FrmHyouka::Grid1_KeyDown(int& keyCode, int shift) { gridKeyDown(page1(), keyCode, shift); }
+void FrmHyouka::Grid1_KeyPress(std::string& text) { gridKeyPress(text); }
+void FrmHyouka::Grid1_KeyUp(int& keyCode, int /*shift*/) { gridKeyUp(page1(), keyCode); }
+void FrmHyouka::Grid1_GotFocus() { gridGotFocus(page1()); }
+void FrmHyouka::GText1_Click() { txtInput.SetFocus(); }
+void FrmHyouka::txtInput_Click() { EditMode = 2; }
+void FrmHyouka::txtInput_GotFocus() { inputGotFocus(page1()); }
+void FrmHyouka::txtInput_KeyDown(int& keyCode, int shift) { inputKeyDown(page1(), keyCode, shift); }
+void FrmHyouka::txtInput_KeyUp(int& /*keyCode*/, int /*shift*/) { GText1.Text = txtInput.Text.get(); }
+
+void FrmHyouka::Grid2_Click() { gridClick(page2()); }
+void FrmHyouka::Grid2_KeyDown(int& keyCode, int shift) { gridKeyDown(page2(), keyCode, shift); }
+void FrmHyouka::Grid2_KeyPress(std::string& text) { gridKeyPress(text); }
+void FrmHyouka::Grid2_KeyUp(int& keyCode, int /*shift*/) { gridKeyUp(page2(), keyCode); }
+void FrmHyouka::Grid2_GotFocus() { gridGotFocus(page2()); }
+void FrmHyouka::GText2_Click() { txtKInput.SetFocus(); }
+void FrmHyouka::txtKInput_Click() { EditMode = 2; }
+void FrmHyouka::txtKInput_GotFocus() { inputGotFocus(page2()); }
+void FrmHyouka::txtKInput_KeyDown(int& keyCode, int shift) { inputKeyDown(page2(), keyCode, shift); }
+void FrmHyouka::txtKInput_KeyUp(int& /*keyCode*/, int /*shift*/) { GText2.Text = txtKInput.Text.get(); }
+
+void FrmHyouka::gridClick(GridPage p) {
+  EditMode = 2;
+  p.input.SetFocus();
+}
+
+// Tab and Enter move within the grid, F2 starts an edit, Delete does
+// nothing; other keys are the grid's own navigation.
+void FrmHyouka::gridKeyDown(GridPage p, int& keyCode, int shift) {
+  if (keyCode == kSeparator) keyCode = kEnter;
+  ui::Grid& g = p.grid;
+  switch (keyCode) {
+    case kF2:
+      keyCode = 0;
+      gridClick(p);
+      return;
+    case kTab:
+      keyCode = 0;
+      if (shift == 0 && g.Col() < g.Cols() - 1) g.SetCol(g.Col() + 1);
+      if (shift == 1 && g.Col() > 1) g.SetCol(g.Col() - 1);
+      g.ShowCell(g.Row(), g.Col());
+      return;
+    case kEnter:
+      keyCode = 0;
+      if (shift == 0 && g.Row() < g.Rows() - 1) g.SetRow(g.Row() + 1);
+      if (shift == 1 && g.Row() > 1) g.SetRow(g.Row() - 1);
+      g.ShowCell(g.Row(), g.Col());
+      return;
+    case kDelete: keyCode = 0; return;
+    default: return;
+  }
+}
+
+void FrmHyouka::gridKeyPress(std::string& text) {
+  const int code = ui::Cp932Code(text);
+  if (ui::CodePoints(text) == 1 && code >= 0 && code < 256 && printable(code)) EditKey = static_cast<int16_t>(code);
+}
+
+void FrmHyouka::gridKeyUp(GridPage p, int& keyCode) {
+  if (!startsTypedEdit(keyCode)) return;
+  EditMode = 1;
+  p.input.SetFocus();
+}
+
+void FrmHyouka::placeOverlay(GridPage p) {
+  const ui::Grid& g = p.grid;
+  int32_t top = g.Top() + 20;
+  for (int r = 0; r < g.Row(); ++r)
+    if (g.RowIsVisible(r)) top += g.RowHeight(r);
+  int32_t left = g.Left() + 40;
+  for (int c = 0; c < g.Col(); ++c)
+    if (g.ColIsVisible(c)) left += g.ColWidth(c);
+  p.overlay.Top = top;
+  p.overlay.Left = left;
+  p.overlay.Width = g.ColWidth(g.Col());
+  p.overlay.Height = g.RowHeight(g.Row());
+}
+
+// The input line receives the focus: the overlay is laid over the current
+// cell, and both are seeded by the way the edit began.
+void FrmHyouka::inputGotFocus(GridPage p) {
+  placeOverlay(p);
+  p.overlay.Text = std::string();
+  p.overlay.Visible = true;
+  switch (EditMode) {
+    case 0: p.grid.SetFocus(); return;
+    case 1:
+      if (printable(EditKey)) {
+        p.input.Text = characterOf(EditKey);
+        p.overlay.Text = p.input.Text.get();
+      }
+      break;
+    default: {
+      const std::string& cell = p.grid.Text();
+      p.input.Text = cell == "0" ? std::string() : cell;
+      p.overlay.Text = p.input.Text.get();
+      break;
+    }
+  }
+  p.input.SelStart = static_cast<int>(ui::CodePoints(p.input.Text.get()));
+  p.input.SelLength = 0;
+}
+
+// Enter, Tab and Esc end an edit and hand it to the grid; every other key,
+// the arrows included, stays in the input line.
+void FrmHyouka::inputKeyDown(GridPage p, int& keyCode, int shift) {
+  if (keyCode == kSeparator) keyCode = kEnter;
+  if (keyCode != kEnter && keyCode != kTab && keyCode != kEsc) return;
+  p.input.SelStart = static_cast<int>(ui::CodePoints(p.input.Text.get()));
+  p.input.SelLength = 0;
+  EditText = p.input.Text.get();
+  EditKey = static_cast<int16_t>(keyCode);
+  EditShift = static_cast<int16_t>(shift);
+  keyCode = 0;
+  p.grid.SetFocus();
+}
+
+// The commit, whenever the grid gets the focus.
+void FrmHyouka::gridGotFocus(GridPage p) {
+  ui::Grid& g = p.grid;
+  p.overlay.Visible = false;
+  p.input.Text = EditText;
+  if (EditKey == kEnter || EditKey == kTab) {
+    const int count = p.count, method = p.method;
+    g.SetText(p.input.Text.get());
+    if (g.Col() == 2 && g.Row() >= 1 && g.Row() <= count && (method == 1 || method == 2) && count + 1 < g.Rows())
+      writeTotal(g, count);
+    if (EditKey == kTab) {
+      if (EditShift == 0 && g.Col() < g.Cols() - 1) g.SetCol(g.Col() + 1);
+      if (EditShift == 1 && g.Col() > 1) g.SetCol(g.Col() - 1);
+    } else {
+      const int lastStage = method == 0 ? g.Rows() - 1 : count;
+      if (EditShift == 0 && g.Row() < lastStage) g.SetRow(g.Row() + 1);
+      if (EditShift == 1 && g.Row() > 1) g.SetRow(g.Row() - 1);
+    }
+    g.ShowCell(g.Row(), g.Col());
+  }
+  EditKey = 0;
+  p.input.Text = std::string();
+  EditMode = 0;
+}
+
+}  // namespace krv

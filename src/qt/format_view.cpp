@@ -1,0 +1,171 @@
+#include "qt/format_view.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "qt/bind.h"
+#include "settings/frm_format.h"
+
+namespace krv::qt {
+
+namespace {
+
+// Adds a listener to a model, keeping the ones already there.
+void listen(ui::Control& model, std::function<void(ui::Control::Notice)> fn) {
+  auto prev = std::move(model.onChange);
+  model.onChange = [prev = std::move(prev), fn = std::move(fn)](ui::Control& c, ui::Control::Notice n) {
+    if (prev) prev(c, n);
+    fn(n);
+  };
+}
+
+QCheckBox* checkBox(ui::CheckBox& model, QWidget* parent) {
+  auto* w = new QCheckBox(Q(model.Caption), parent);
+  QPointer<QCheckBox> guard(w);
+  auto sync = [&model, guard](ui::Control::Notice) {
+    if (!guard) return;
+    guard->setChecked(model.Value != 0);
+    guard->setEnabled(model.Enabled);
+  };
+  sync(ui::Control::kProperty);
+  listen(model, sync);
+  QObject::connect(w, &QCheckBox::clicked, w, [&model](bool checked) {
+    model.Value = checked ? 1 : 0;
+    if (model.Click) model.Click();
+  });
+  return w;
+}
+
+QLineEdit* lineEdit(ui::TextBox& model, QWidget* parent) {
+  auto* w = new QLineEdit(parent);
+  QPointer<QLineEdit> guard(w);
+  auto sync = [&model, guard](ui::Control::Notice n) {
+    if (!guard) return;
+    if (n == ui::Control::kFocus) {
+      guard->setFocus();
+      guard->selectAll();
+      return;
+    }
+    if (guard->text() != Q(model.Text)) guard->setText(Q(model.Text));
+    guard->setEnabled(model.Enabled);
+  };
+  sync(ui::Control::kProperty);
+  listen(model, sync);
+  QObject::connect(w, &QLineEdit::textEdited, w, [&model](const QString& text) {
+    model.Text = S(text);
+    if (model.Change) model.Change();
+  });
+  return w;
+}
+
+// Spin arrows: up raises the value by 1 within its range.
+QWidget* spinButton(ui::SpinButton& model, QWidget* parent) {
+  auto* w = new QWidget(parent);
+  auto* box = new QVBoxLayout(w);
+  box->setContentsMargins(0, 0, 0, 0);
+  box->setSpacing(0);
+  for (int delta : {1, -1}) {
+    auto* arrow = new QToolButton(w);
+    arrow->setArrowType(delta > 0 ? Qt::UpArrow : Qt::DownArrow);
+    arrow->setAutoRepeat(true);
+    arrow->setFocusPolicy(Qt::NoFocus);
+    arrow->setFixedSize(16, 11);
+    QObject::connect(arrow, &QToolButton::clicked, arrow, [&model, delta] {
+      const int v = model.Value + delta;
+      if (!model.Enabled || v < model.Min || v > model.Max) return;
+      model.Value = v;
+      if (model.Change) model.Change();
+    });
+    box->addWidget(arrow);
+  }
+  QPointer<QWidget> guard(w);
+  auto sync = [&model, guard](ui::Control::Notice) {
+    if (guard) guard->setEnabled(model.Enabled);
+  };
+  sync(ui::Control::kProperty);
+  listen(model, sync);
+  return w;
+}
+
+QPushButton* button(ui::CommandButton& model, QWidget* parent) {
+  auto* w = new QPushButton(Q(model.Caption), parent);
+  w->setDefault(model.Default);
+  w->setAutoDefault(model.Default);
+  QObject::connect(w, &QPushButton::clicked, w, [&model] {
+    if (model.Click) model.Click();
+  });
+  return w;
+}
+
+}  // namespace
+
+FormatView::FormatView(FrmFormat& form, QWidget* parent) : QDialog(parent), form_(form) {
+  // The form outlives its views; each opening's view takes its hooks over.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&form.chkSyousuuKeta, &form.Label1, &form.txtSyousuu,
+                                                            &form.spbSyousuu, &form.chkKonma, &form.cmdOK,
+                                                            &form.cmdCancel})
+    c->onChange = nullptr;
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setWindowTitle(Q(form.Caption));
+
+  auto* places = new QHBoxLayout;
+  places->addSpacing(20);
+  places->addWidget(new QLabel(Q(form.Label1.Caption), this));
+  auto* text = lineEdit(form.txtSyousuu, this);
+  text->setFixedWidth(40);
+  places->addWidget(text);
+  places->addWidget(spinButton(form.spbSyousuu, this));
+  places->addStretch(1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(button(form.cmdOK, this));
+  buttons->addWidget(button(form.cmdCancel, this));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(checkBox(form.chkSyousuuKeta, this));
+  layout->addLayout(places);
+  layout->addWidget(checkBox(form.chkKonma, this));
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  QPointer<FormatView> self(this);
+  form.onClose = [self] {
+    if (self) self->done(QDialog::Rejected);
+  };
+  form.onRepaint = [self] {
+    if (self) self->repaint();
+  };
+}
+
+void FormatView::reject() {
+  if (!form_.IsLoaded()) {
+    QDialog::reject();
+    return;
+  }
+  if (form_.cmdCancel.Click) form_.cmdCancel.Click();
+}
+
+void FormatView::closeEvent(QCloseEvent* event) {
+  if (form_.IsLoaded()) {
+    bool cancel = false;
+    form_.Form_QueryUnload(cancel, 0);
+    if (cancel) {
+      event->ignore();
+      return;
+    }
+    form_.Unload();
+  }
+  event->accept();
+}
+
+}  // namespace krv::qt

@@ -1,0 +1,540 @@
+#include <string>
+#include <vector>
+
+#include "dialog_fixture.h"
+#include "evaluation/frm_hyouka.h"
+
+namespace krv::test {
+namespace {
+
+using Dialog = FrmHyouka;
+
+std::vector<std::string> Column(const ui::Grid& g, int col) {
+  std::vector<std::string> out;
+  for (int r = 0; r < g.Rows(); ++r) out.push_back(g.TextMatrix(r, col));
+  return out;
+}
+
+using Texts = std::vector<std::string>;
+
+// --- opening, position, closing
+
+TEST_F(HyoukaTest, FirstShowingBuildsFiveDefaultStagesOnTheFirstTab) {
+  h.HyoukaTab = 2;
+  s.HyoukaCmd = 3;
+  RunDialog([&](Dialog& d) {
+    EXPECT_EQ(s.HyoukaCmd, 0);
+    EXPECT_EQ(d.SSTab1.Tab.get(), 0);
+    EXPECT_EQ(h.HyoukaTab, 0);
+    EXPECT_EQ(d.Left.get(), 1500);
+    EXPECT_EQ(d.Top.get(), 1500);
+    EXPECT_EQ(d.lblKt.Caption.get(), "観点別合計から順位または偏差値を求め、\n個人内で各観点を比較します。");
+    EXPECT_TRUE(d.optHT[0].Value.get());
+    EXPECT_EQ(d.txtHtDankai.Text.get(), "5");
+    EXPECT_EQ(d.spbHtDankai.Value.get(), 5);
+    const ui::Grid& g = d.Grid1;
+    ASSERT_EQ(g.Rows(), 6);
+    ASSERT_EQ(g.Cols(), 3);
+    EXPECT_EQ(Column(g, 0), (Texts{"段階", "5", "4", "3", "2", "1"}));
+    EXPECT_EQ(Column(g, 1), (Texts{"評定記号", "５", "４", "３", "２", "１"}));
+    EXPECT_EQ(Column(g, 2), (Texts{"下限", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(g.ColWidth(0), 460);
+    EXPECT_EQ(g.ColWidth(1), 860);
+    EXPECT_EQ(g.ColWidth(2), g.Width() - 1720);
+    for (auto& o : d.optGakki) EXPECT_TRUE(o.Enabled.get());
+  });
+  EXPECT_EQ(h.HtDankai, 5);
+  EXPECT_EQ(h.HtKigou[1], "５");
+}
+
+TEST_F(HyoukaTest, PositionComesFromTheStoreAndGoesBackUnlessMinimised) {
+  host.settings["KRV/Settings/HyoukaLeft"] = "2400";
+  host.settings["KRV/Settings/HyoukaTop"] = "abc";
+  RunDialog([&](Dialog& d) {
+    EXPECT_EQ(d.Left.get(), 2400);
+    EXPECT_EQ(d.Top.get(), 1500);
+    d.Left = 3000;
+    d.cmdClose_Click();
+  });
+  EXPECT_EQ(host.settings["KRV/Settings/HyoukaLeft"], "3000");
+  EXPECT_EQ(host.settings["KRV/Settings/HyoukaTop"], "1500");
+
+  RunDialog([&](Dialog& d) {
+    d.Left = 100;
+    d.WindowState = ui::Form::kMinimized;
+    d.cmdClose_Click();
+  });
+  EXPECT_EQ(host.settings["KRV/Settings/HyoukaLeft"], "3000");
+}
+
+TEST_F(HyoukaTest, EachRunButtonStoresItsPageAndAsksForItsEvaluation) {
+  RunDialog([&](Dialog& d) {
+    Edit(d, 1, 1, 1, "Ａ");
+    Edit(d, 1, 1, 2, "80");
+    d.cmdHt.Click();
+  });
+  EXPECT_EQ(s.HyoukaCmd, 1);
+  EXPECT_EQ(h.HtKigou[1], "Ａ");
+  EXPECT_EQ(h.HtValue[0][1], 80.0f);
+
+  RunDialog([&](Dialog& d) {
+    Tab(d, 1);
+    d.txtKojin[1].Text = " ◎ ";
+    Choose(d.optKojin[1]);  // a method switch builds from the record: the box shows "○" again
+    EXPECT_EQ(d.txtKojin[1].Text.get(), "○");
+    d.txtKojin[1].Text = " ◎ ";
+    d.cmdKojin.Click();
+  });
+  EXPECT_EQ(s.HyoukaCmd, 2);
+  EXPECT_EQ(h.KojinHouhou, 1);
+  EXPECT_EQ(h.KojinKigou[1], "◎");
+  EXPECT_EQ(h.KojinKigou[0], "△");
+
+  RunDialog([&](Dialog& d) {
+    Tab(d, 2);
+    Edit(d, 2, 1, 2, "70");
+    d.cmdKanten.Click();
+  });
+  EXPECT_EQ(s.HyoukaCmd, 3);
+  EXPECT_EQ(h.KtValue[2][1][0], 70.0f);  // the year end: the term is fixed there
+}
+
+TEST_F(HyoukaTest, ClosingStoresTheShownPageWithoutAnEvaluation) {
+  RunDialog([&](Dialog& d) {
+    Tab(d, 2);
+    Edit(d, 2, 2, 1, "乙");
+    d.cmdClose.Click();
+  });
+  EXPECT_EQ(s.HyoukaCmd, 0);
+  EXPECT_EQ(h.KtKigou[2], "乙");
+
+  // The window frame's close box acts the same, also after an evaluation ran.
+  s.HyoukaCmd = 1;
+  RunDialog([&](Dialog& d) {
+    Tab(d, 2);
+    Edit(d, 2, 3, 1, "丙");
+    s.HyoukaCmd = 1;
+  });
+  EXPECT_EQ(s.HyoukaCmd, 0);
+  EXPECT_EQ(h.KtKigou[3], "丙");
+  EXPECT_EQ(host.shownForms.size(), 2u);
+}
+
+// --- value cells and stage counts
+
+TEST_F(HyoukaTest, ValueCellsStoreTheirLeadingNumberAndKeepTheOldValueOtherwise) {
+  h.HtDankai = 8;
+  for (int st = 1; st <= 8; ++st) h.HtValue[0][st] = 10.0f * st;
+  RunDialog([&](Dialog& d) {
+    const char* texts[8] = {"12点", "約12", "", " 7.5 ", "-3", "1e39", "abc", "0.3333333"};
+    for (int st = 1; st <= 8; ++st) d.Grid1.SetTextMatrix(st, 2, texts[st - 1]);
+    d.cmdHt.Click();
+  });
+  const float expected[9] = {0, 12, 20, 30, 7.5f, -3, 60, 70, 0.3333333f};
+  for (int st = 1; st <= 8; ++st) EXPECT_EQ(h.HtValue[0][st], expected[st]) << "stage " << st;
+}
+
+TEST_F(HyoukaTest, StageCountBoxTakesOnlyCountsInRange) {
+  RunDialog([&](Dialog& d) {
+    Type(d.txtHtDankai, "12");
+    EXPECT_EQ(d.Grid1.Rows(), 6);
+    EXPECT_EQ(h.HtDankai, 5);
+    Type(d.txtHtDankai, "3");
+    EXPECT_EQ(h.HtDankai, 3);
+    EXPECT_EQ(d.spbHtDankai.Value.get(), 3);
+    EXPECT_EQ(Column(d.Grid1, 0), (Texts{"段階", "3", "2", "1"}));
+    // The spin bar writes its value into the box, which takes it as typed.
+    d.spbHtDankai.Value = 7;
+    d.spbHtDankai.Change();
+    EXPECT_EQ(d.txtHtDankai.Text.get(), "7");
+    EXPECT_EQ(d.Grid1.Rows(), 8);
+    Type(d.txtHtDankai, "12");
+    d.cmdHt.Click();
+    EXPECT_EQ(d.txtHtDankai.Text.get(), "5");
+    EXPECT_EQ(d.Grid1.Rows(), 6);
+  });
+  EXPECT_EQ(h.HtDankai, 5);
+
+  // A box left without a number keeps the count shown.
+  RunDialog([&](Dialog& d) {
+    Type(d.txtHtDankai, "4");
+    Type(d.txtHtDankai, "abc");
+    d.cmdHt.Click();
+    EXPECT_EQ(d.txtHtDankai.Text.get(), "4");
+  });
+  EXPECT_EQ(h.HtDankai, 4);
+}
+
+TEST_F(HyoukaTest, ViewpointStageCountsRoundHalvesToEven) {
+  RunDialog([&](Dialog& d) {
+    Tab(d, 2);
+    EXPECT_EQ(d.txtKtDankai.Text.get(), "3");
+    Type(d.txtKtDankai, "3.5");
+    EXPECT_EQ(h.KtDankai, 4);
+    EXPECT_EQ(d.txtKtDankai.Text.get(), "4");  // the spin bar moved and wrote its value back
+    Type(d.txtKtDankai, "2.5");
+    EXPECT_EQ(h.KtDankai, 2);
+    Type(d.txtKtDankai, "6");
+    EXPECT_EQ(h.KtDankai, 2);
+    d.cmdKanten.Click();
+  });
+  EXPECT_EQ(h.KtDankai, 3);  // 6 is out of range: the default count
+}
+
+TEST_F(HyoukaTest, LoweringTheCountLeavesTheDroppedStagesInTheRecord) {
+  h.HtHouhou = 1;
+  RunDialog([&](Dialog& d) {
+    Type(d.txtHtDankai, "3");
+    ASSERT_EQ(d.Grid1.Rows(), 5);
+    EXPECT_EQ(Column(d.Grid1, 0), (Texts{"段階", "3", "2", "1", "合計"}));
+    EXPECT_EQ(d.Grid1.TextMatrix(4, 1), "");
+    EXPECT_EQ(d.Grid1.TextMatrix(4, 2), "");
+    d.cmdHt.Click();
+  });
+  EXPECT_EQ(h.HtDankai, 3);
+  EXPECT_EQ(h.HtKigou[4], "２");
+  EXPECT_EQ(h.HtKigou[5], "１");
+}
+
+TEST_F(HyoukaTest, RaisingTheCountDoesNotTurnTheOldTotalIntoAStageValue) {
+  h.HtHouhou = 1;
+  h.HtDankai = 2;
+  h.HtValue[1][1] = 60;
+  h.HtValue[1][2] = 40;
+  RunDialog([&](Dialog& d) {
+    EXPECT_EQ(d.Grid1.TextMatrix(3, 2), "100");
+    Type(d.txtHtDankai, "3");
+    EXPECT_EQ(d.Grid1.TextMatrix(3, 0), "1");
+    EXPECT_EQ(d.Grid1.TextMatrix(3, 2), "");
+    EXPECT_EQ(d.Grid1.TextMatrix(4, 0), "合計");
+    d.cmdHt.Click();
+  });
+  EXPECT_EQ(h.HtValue[1][3], 0.0f);
+}
+
+TEST_F(HyoukaTest, EachMethodKeepsItsOwnValues) {
+  const float bounds[6] = {0, 80, 60, 40, 20, 0};
+  for (int st = 1; st <= 5; ++st) h.HtValue[0][st] = bounds[st];
+  h.HtDankai = 5;
+  RunDialog([&](Dialog& d) {
+    Choose(d.optHT[1]);
+    EXPECT_EQ(Column(d.Grid1, 0), (Texts{"段階", "5", "4", "3", "2", "1", "合計"}));
+    EXPECT_EQ(Column(d.Grid1, 2), (Texts{"割合(%)", "0", "0", "0", "0", "0", "0"}));
+    Edit(d, 1, 1, 2, "10");
+    Edit(d, 1, 2, 2, "12.5");
+    EXPECT_EQ(d.Grid1.TextMatrix(6, 2), "22.5");
+    Choose(d.optHT[0]);
+    EXPECT_EQ(Column(d.Grid1, 2), (Texts{"下限", "80", "60", "40", "20", "0"}));
+    Choose(d.optHT[2]);
+    EXPECT_EQ(d.Grid1.TextMatrix(0, 2), "人数");
+    d.cmdHt.Click();
+  });
+  EXPECT_EQ(h.HtHouhou, 2);
+  EXPECT_EQ(h.HtValue[1][1], 10.0f);
+  EXPECT_EQ(h.HtValue[1][2], 12.5f);
+  EXPECT_EQ(h.HtValue[0][1], 80.0f);
+}
+
+// --- the 観点別評価 page
+
+TEST_F(HyoukaTest, ViewpointGridHasABoundColumnPerViewpointOrOneValueColumn) {
+  s.Head.MKantenNum = 5;
+  const char* names[5] = {"関心", "思考", "技能", "知識", "言語"};
+  for (int v = 0; v < 5; ++v) s.Head.Kanten[v] = names[v];
+  RunDialog([&](Dialog& d) {
+    Tab(d, 2);
+    const ui::Grid& g = d.Grid2;
+    ASSERT_EQ(g.Cols(), 7);
+    EXPECT_EQ(g.Rows(), 4);
+    for (int c = 0; c < 7; ++c) EXPECT_EQ(g.ColWidth(c), 460);
+    Texts heads;
+    for (int c = 0; c < 7; ++c) heads.push_back(g.TextMatrix(0, c));
+    EXPECT_EQ(heads, (Texts{"段階", "記号", "関心", "思考", "技能", "知識", "言語"}));
+    EXPECT_EQ(Column(g, 1), (Texts{"記号", "Ａ", "Ｂ", "Ｃ"}));
+    EXPECT_TRUE(d.lblKagen.Visible.get());
+    Choose(d.optKt[1]);
+    ASSERT_EQ(g.Cols(), 3);
+    EXPECT_EQ(g.TextMatrix(0, 1), "評価記号");
+    EXPECT_EQ(g.TextMatrix(0, 2), "割合(%)");
+    EXPECT_EQ(Column(g, 0), (Texts{"段階", "3", "2", "1", "合計"}));
+    EXPECT_EQ(g.ColWidth(2), g.Width() - 1720);
+    EXPECT_FALSE(d.lblKagen.Visible.get());
+  });
+}
+
+TEST_F(HyoukaTest, EachTermOptionKeepsItsOwnBoundsAndPercentages) {
+  s.GHyouka() = 1.0f;
+  RunDialog([&](Dialog& d) {
+    Tab(d, 2);
+    EXPECT_TRUE(d.optGakki[0].Value.get());
+    Edit(d, 2, 1, 2, "70");
+    Choose(d.optGakki[1]);
+    EXPECT_EQ(h.HyoukaGakki, 1);
+    EXPECT_EQ(d.Grid2.TextMatrix(1, 2), "0");
+    Choose(d.optGakki[0]);
+    EXPECT_EQ(d.Grid2.TextMatrix(1, 2), "70");
+    Choose(d.optKt[1]);
+    Edit(d, 2, 1, 2, "30");
+    Choose(d.optGakki[1]);
+    EXPECT_EQ(d.Grid2.TextMatrix(1, 2), "0");
+    d.cmdClose.Click();
+  });
+  EXPECT_EQ(h.KtValue[0][1][0], 70.0f);
+  EXPECT_EQ(h.KtValue[0][6][0], 30.0f);
+  EXPECT_EQ(h.KtValue[1][6][0], 0.0f);
+  EXPECT_EQ(h.KtValue[1][1][0], 0.0f);
+}
+
+TEST_F(HyoukaTest, EnteringTheViewpointTabFixesTheTermAtTheYearEndWithoutStoringTheGrid) {
+  h.KtDankai = 3;
+  h.KtKigou[1] = "甲";
+  h.KtValue[0][1][0] = 5;
+  h.KtValue[2][1][0] = 9;
+  RunDialog([&](Dialog& d) {
+    EXPECT_TRUE(d.optGakki[0].Value.get());
+    Tab(d, 2);
+    EXPECT_TRUE(d.optGakki[2].Value.get());
+    EXPECT_FALSE(d.optGakki[0].Enabled.get());
+    EXPECT_FALSE(d.optGakki[1].Enabled.get());
+    EXPECT_TRUE(d.optGakki[2].Enabled.get());
+    EXPECT_EQ(h.HyoukaGakki, 2);
+    EXPECT_EQ(d.Grid2.TextMatrix(1, 1), "甲");
+    EXPECT_EQ(d.Grid2.TextMatrix(1, 2), "9");
+    EXPECT_EQ(h.KtValue[0][1][0], 5.0f);
+    Tab(d, 0);
+    for (auto& o : d.optGakki) EXPECT_TRUE(o.Enabled.get());
+    EXPECT_TRUE(d.optGakki[2].Value.get());
+    EXPECT_EQ(h.HyoukaTab, 0);
+  });
+}
+
+// --- term labels, per-term mode, total options
+
+TEST_F(HyoukaTest, TotalOptionsExcludeEachOtherAndRelabelTheTerms) {
+  s.GOption() = 2.0f;
+  RunDialog([&](Dialog& d) {
+    EXPECT_EQ(d.chk3G.Value.get(), 1);
+    EXPECT_EQ(d.optGakki[2].Caption.get(), "３学期");
+    Tick(d.chk12G);
+    EXPECT_EQ(d.chk12G.Value.get(), 1);
+    EXPECT_EQ(d.chk3G.Value.get(), 0);
+    EXPECT_EQ(d.optGakki[0].Caption.get(), "１学期");
+    EXPECT_EQ(d.optGakki[1].Caption.get(), "１・２学期");
+    EXPECT_EQ(d.optGakki[2].Caption.get(), "学年末");
+    Tab(d, 1);
+    EXPECT_EQ(d.optGakki[1].Caption.get(), "２学期");
+    EXPECT_EQ(d.optGakki[2].Caption.get(), "３学期");
+    Tick(d.chk12G);  // unticking leaves the other as it is
+    EXPECT_EQ(d.chk3G.Value.get(), 0);
+    Tick(d.chk12G);
+    d.cmdClose.Click();
+  });
+  EXPECT_EQ(s.GOption(), 1.0f);
+}
+
+TEST_F(HyoukaTest, ChangingTheModeOnTheIntraIndividualTabFixesTheTermAndRebuilds) {
+  RunDialog([&](Dialog& d) {
+    Tab(d, 1);
+    EXPECT_EQ(d.txtKojin[0].Text.get(), "△");
+    EXPECT_EQ(d.txtKojin[1].Text.get(), "○");
+    d.txtKojin[1].Text = "◎";
+    Choose(d.optGHyouka[1]);
+    EXPECT_EQ(d.optGakki[2].Caption.get(), "学年末");
+    for (auto& o : d.optGakki) EXPECT_FALSE(o.Enabled.get());
+    EXPECT_TRUE(d.optGakki[2].Value.get());
+    EXPECT_EQ(h.HyoukaGakki, 2);
+    EXPECT_EQ(d.txtKojin[1].Text.get(), "○");
+    EXPECT_EQ(s.GHyouka(), 0.0f);  // stored only with the dialog
+    d.cmdClose.Click();
+  });
+  EXPECT_EQ(s.GHyouka(), 1.0f);
+}
+
+TEST_F(HyoukaTest, FixingTheTermByTheModeStoresTheGridIntoItsTermFirst) {
+  s.GHyouka() = 1.0f;
+  RunDialog([&](Dialog& d) {
+    Tab(d, 2);
+    Edit(d, 2, 1, 2, "55");
+    Choose(d.optGHyouka[0]);
+    EXPECT_EQ(h.KtValue[0][1][0], 55.0f);
+    EXPECT_TRUE(d.optGakki[2].Value.get());
+    EXPECT_EQ(h.HyoukaGakki, 2);
+    EXPECT_EQ(d.Grid2.TextMatrix(1, 2), "0");
+  });
+}
+
+TEST_F(HyoukaTest, IntraIndividualMarks) {
+  // Cleared marks are stored empty; the next building shows the defaults.
+  RunDialog([&](Dialog& d) {
+    Tab(d, 1);
+    d.txtKojin[0].Text = "";
+    d.txtKojin[1].Text = "";
+    d.cmdKojin.Click();
+  });
+  EXPECT_EQ(h.KojinKigou[0], "");
+  EXPECT_EQ(h.KojinKigou[1], "");
+  // A weakest mark without a strongest one installs nothing.
+  h.KojinKigou[0] = "×";
+  RunDialog([&](Dialog& d) {
+    Tab(d, 1);
+    EXPECT_EQ(d.txtKojin[0].Text.get(), "×");
+    EXPECT_EQ(d.txtKojin[1].Text.get(), "");
+  });
+}
+
+// --- the grid editor
+
+TEST_F(HyoukaTest, ClickingAZeroCellEditsItEmptyAndEnterSums) {
+  h.HtHouhou = 1;
+  RunDialog([&](Dialog& d) {
+    ClickCell(d, 1, 1, 2);
+    EXPECT_EQ(focus.current, DialogFocus::Input1);
+    EXPECT_EQ(d.EditMode, 2);
+    EXPECT_EQ(d.txtInput.Text.get(), "");
+    EXPECT_TRUE(d.GText1.Visible.get());
+    EXPECT_EQ(d.GText1.Left.get(), d.Grid1.Left() + 40 + 460 + 860);
+    EXPECT_EQ(d.GText1.Top.get(), d.Grid1.Top() + 20 + d.Grid1.RowHeight(0));
+    EXPECT_EQ(d.GText1.Width.get(), d.Grid1.ColWidth(2));
+    d.txtInput.Text = "20";
+    int key = 50;
+    d.txtInput_KeyUp(key, 0);
+    EXPECT_EQ(d.GText1.Text.get(), "20");
+    InputKey(d.txtInput, 13);
+    EXPECT_EQ(focus.current, DialogFocus::Grid1);
+    EXPECT_EQ(d.Grid1.TextMatrix(1, 2), "20");
+    EXPECT_EQ(d.Grid1.TextMatrix(6, 2), "20");
+    EXPECT_EQ(d.Grid1.Row(), 2);
+    EXPECT_FALSE(d.GText1.Visible.get());
+    EXPECT_EQ(d.txtInput.Text.get(), "");
+    EXPECT_EQ(d.EditMode, 0);
+    EXPECT_EQ(d.EditKey, 0);
+  });
+}
+
+TEST_F(HyoukaTest, EnterAndTabMoveByTheEndingKey) {
+  h.HtHouhou = 1;
+  RunDialog([&](Dialog& d) {
+    ui::Grid& g = d.Grid1;
+    Edit(d, 1, 5, 2, "5");  // the lowest stage: no move onto the total row
+    EXPECT_EQ(g.Row(), 5);
+    Edit(d, 1, 3, 2, "5", 13, 1);
+    EXPECT_EQ(g.Row(), 2);
+    Edit(d, 1, 3, 2, "5", 13, 2);  // other masks write without moving
+    EXPECT_EQ(g.TextMatrix(3, 2), "5");
+    EXPECT_EQ(g.Row(), 3);
+    Edit(d, 1, 2, 2, "5", 9, 1);
+    EXPECT_EQ(g.Col(), 1);
+    Edit(d, 1, 2, 1, "Ｓ", 9, 1);
+    EXPECT_EQ(g.Col(), 1);
+    Edit(d, 1, 2, 2, "5", 9);
+    EXPECT_EQ(g.Col(), 2);
+    Edit(d, 1, 2, 2, "5", 108);  // the keypad separator is Enter
+    EXPECT_EQ(g.Row(), 3);
+  });
+  h.HtHouhou = 0;
+  RunDialog([&](Dialog& d) {
+    Edit(d, 1, 4, 2, "5");
+    EXPECT_EQ(d.Grid1.Row(), 5);
+    Edit(d, 1, 5, 2, "5");
+    EXPECT_EQ(d.Grid1.Row(), 5);
+  });
+}
+
+TEST_F(HyoukaTest, TypingStartsAnEditThatTheOverlaySeedsAnewFromItsFirstCharacter) {
+  RunDialog([&](Dialog& d) {
+    focus.Move(DialogFocus::Grid1);
+    d.Grid1.Select(2, 1, 2, 1);
+    std::string a = "a";
+    d.Grid1.events->KeyPress(a);
+    int up = 65;
+    d.Grid1.events->KeyUp(up, 0);
+    EXPECT_EQ(d.EditMode, 1);
+    EXPECT_EQ(focus.current, DialogFocus::Input1);
+    EXPECT_EQ(d.txtInput.Text.get(), "a");
+    EXPECT_EQ(d.GText1.Text.get(), "a");
+    d.txtInput.Text = "abc";
+    focus.Move(DialogFocus::Overlay1);
+    d.GText1_Click();
+    EXPECT_EQ(d.txtInput.Text.get(), "a");
+    InputKey(d.txtInput, 27);  // Esc discards
+    EXPECT_EQ(d.Grid1.TextMatrix(2, 1), "４");
+
+    // The space bar seeds a space; the symbol is written as typed.
+    std::string space = " ";
+    d.Grid1.events->KeyPress(space);
+    up = 32;
+    d.Grid1.events->KeyUp(up, 0);
+    EXPECT_EQ(d.txtInput.Text.get(), " ");
+    d.txtInput.Text = " Ｓ ";
+    InputKey(d.txtInput, 13);
+    EXPECT_EQ(d.Grid1.TextMatrix(2, 1), " Ｓ ");
+    d.cmdHt.Click();
+  });
+  EXPECT_EQ(h.HtKigou[2], "Ｓ");
+}
+
+TEST_F(HyoukaTest, AClickOnTheGridDuringAnEditWritesNothing) {
+  RunDialog([&](Dialog& d) {
+    ClickCell(d, 1, 1, 2);
+    d.txtInput.Text = "99";
+    ClickCell(d, 1, 2, 2);  // the grid takes the focus, then a new edit starts there
+    EXPECT_EQ(d.Grid1.TextMatrix(1, 2), "0");
+    EXPECT_EQ(focus.current, DialogFocus::Input1);
+    EXPECT_EQ(d.Grid1.Row(), 2);
+  });
+}
+
+TEST_F(HyoukaTest, GridKeysOutsideAnEdit) {
+  h.HtHouhou = 1;
+  RunDialog([&](Dialog& d) {
+    ui::Grid& g = d.Grid1;
+    focus.Move(DialogFocus::Grid1);
+    g.Select(5, 2, 5, 2);
+    int key = 13;
+    g.events->KeyDown(key, 0);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(g.Row(), 6);  // Enter reaches the total row outside an edit
+    key = 46;
+    g.events->KeyDown(key, 0);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(g.TextMatrix(6, 2), "0");
+    key = 9;
+    g.events->KeyDown(key, 2);
+    EXPECT_EQ(g.Col(), 2);
+    key = 9;
+    g.events->KeyDown(key, 1);
+    EXPECT_EQ(g.Col(), 1);
+    key = 38;  // arrows are the grid's own
+    g.events->KeyDown(key, 0);
+    EXPECT_EQ(key, 38);
+    g.Select(1, 1, 1, 1);
+    key = 113;
+    g.events->KeyDown(key, 0);
+    EXPECT_EQ(d.EditMode, 2);
+    EXPECT_EQ(d.txtInput.Text.get(), "５");
+    // A total typed into the total row shows until the next re-summing and is never stored.
+    InputKey(d.txtInput, 27);
+    Edit(d, 1, 6, 2, "999");
+    EXPECT_EQ(g.TextMatrix(6, 2), "999");
+    Edit(d, 1, 1, 2, "40");
+    EXPECT_EQ(g.TextMatrix(6, 2), "40");
+  });
+}
+
+TEST_F(HyoukaTest, ViewpointGridEditsWithItsOwnInputLine) {
+  h.KtHouhou = 2;
+  RunDialog([&](Dialog& d) {
+    Tab(d, 2);
+    Edit(d, 2, 1, 2, "3");
+    Edit(d, 2, 2, 2, "4");
+    EXPECT_EQ(focus.current, DialogFocus::Grid2);
+    EXPECT_EQ(d.Grid2.TextMatrix(4, 2), "7");
+    EXPECT_EQ(d.Grid2.Row(), 3);
+    d.cmdKanten.Click();
+  });
+  EXPECT_EQ(h.KtValue[2][6][1], 3.0f);
+  EXPECT_EQ(h.KtValue[2][7][1], 4.0f);
+}
+
+}  // namespace
+}  // namespace krv::test
