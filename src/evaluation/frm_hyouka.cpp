@@ -265,6 +265,8 @@ void FrmHyouka::resetControls() {
   EditKey = 0;
   EditText.clear();
   EditShift = 0;
+  typedOnGrid_.clear();
+  typedSeed_.clear();
 }
 
 void FrmHyouka::Form_Load() {

@@ -205,6 +205,10 @@ class FrmHyouka : public ui::Form {
 
   App& app_;
   std::unique_ptr<ui::GridEvents> grid1Events_, grid2Events_;
+  // Characters typed on a grid since its last key release, and those an
+  // edit begun by typing starts with: a key pressed before the previous
+  // one was released is not lost.
+  std::string typedOnGrid_, typedSeed_;
 };
 
 // The evaluation dialog of this run. It is made once and starts afresh from

@@ -121,11 +121,16 @@ void FrmHyouka::gridKeyDown(GridPage p, int& keyCode, int shift) {
 
 void FrmHyouka::gridKeyPress(std::string& text) {
   const int code = ui::Cp932Code(text);
-  if (ui::CodePoints(text) == 1 && code >= 0 && code < 256 && printable(code)) EditKey = static_cast<int16_t>(code);
+  if (ui::CodePoints(text) != 1 || code < 0 || code >= 256 || !printable(code)) return;
+  EditKey = static_cast<int16_t>(code);
+  typedOnGrid_ += text;
 }
 
 void FrmHyouka::gridKeyUp(GridPage p, int& keyCode) {
+  std::string typed = std::move(typedOnGrid_);
+  typedOnGrid_.clear();
   if (!startsTypedEdit(keyCode)) return;
+  typedSeed_ = std::move(typed);
   EditMode = 1;
   p.input.SetFocus();
 }
@@ -153,8 +158,8 @@ void FrmHyouka::inputGotFocus(GridPage p) {
   switch (EditMode) {
     case 0: p.grid.SetFocus(); return;
     case 1:
-      if (printable(EditKey)) {
-        p.input.Text = characterOf(EditKey);
+      if (!typedSeed_.empty() || printable(EditKey)) {
+        p.input.Text = typedSeed_.empty() ? characterOf(EditKey) : typedSeed_;
         p.overlay.Text = p.input.Text.get();
       }
       break;
@@ -206,6 +211,7 @@ void FrmHyouka::gridGotFocus(GridPage p) {
   EditKey = 0;
   p.input.Text = std::string();
   EditMode = 0;
+  typedSeed_.clear();
 }
 
 }  // namespace krv

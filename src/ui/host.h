@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "ui/page_canvas.h"
 
 namespace ui {
 
@@ -34,6 +37,19 @@ struct FileDialogSpec {
   std::string defaultExt;           // added to a name typed without one
   bool confirmOverwrite = false;    // save dialog: ask before replacing a file
 };
+
+// A printer and the settings the program reads and sets.
+struct PrinterSettings {
+  std::string deviceName;
+  int16_t orientation = 1;  // 1 portrait, 2 landscape
+  int16_t copies = 1;
+  int16_t paperSize = 9;    // Windows paper code: 8 A3, 9 A4, 11 A5, 12 B4, 13 B5, 1 Letter
+  int16_t duplex = 1;       // 1 one-sided, 2 long edge, 3 short edge
+  // The whole sheet and the area the printer can print on, twips.
+  double paperWidth = 0, paperHeight = 0;
+  double printableWidth = 0, printableHeight = 0;
+};
+enum class PrinterProperty { Copies, Duplex, Orientation, PaperSize };
 
 class Host {
  public:
@@ -71,6 +87,36 @@ class Host {
   // Page orientation of the default printer: 1 portrait, 2 landscape;
   // portrait when no printer is installed.
   virtual int PrinterOrientation() { return 1; }
+
+  // The installed printers by device name, the program's current printer
+  // (nullopt when there is none), choosing another one, and setting one of
+  // its properties (false when the printer refuses the value).
+  virtual std::vector<std::string> PrinterNames() { return {}; }
+  virtual std::optional<PrinterSettings> CurrentPrinter() { return std::nullopt; }
+  virtual bool SelectPrinter(const std::string& deviceName) {
+    (void)deviceName;
+    return false;
+  }
+  virtual bool SetPrinterProperty(PrinterProperty property, int value) {
+    (void)property, (void)value;
+    return false;
+  }
+  // The printer setup dialog preset with `preset`: the printer and the
+  // settings chosen, or nullopt when the user cancelled. It changes nothing
+  // itself; the caller applies the choice.
+  virtual std::optional<PrinterSettings> PrinterSetupDialog(const PrinterSettings& preset, Form* owner,
+                                                            int32_t flags) {
+    (void)preset, (void)owner, (void)flags;
+    return std::nullopt;
+  }
+  // Begins one printed document on the current printer: the canvas of its
+  // first page, or nullptr when no document could be begun (no printer, or
+  // the user cancelled choosing where it goes). Destroying the canvas
+  // without EndDoc abandons the document.
+  virtual std::unique_ptr<PageCanvas> BeginPrintJob(const std::string& title) {
+    (void)title;
+    return nullptr;
+  }
 
   // Opens a web address in the default browser; a failure shows nothing.
   virtual void OpenUrl(const std::string& address) { (void)address; }

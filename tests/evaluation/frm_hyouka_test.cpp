@@ -473,6 +473,22 @@ TEST_F(HyoukaTest, TypingStartsAnEditThatTheOverlaySeedsAnewFromItsFirstCharacte
   EXPECT_EQ(h.HtKigou[2], "Ｓ");
 }
 
+TEST_F(HyoukaTest, AKeyPressedBeforeThePreviousOneIsReleasedIsNotLost) {
+  RunDialog([&](Dialog& d) {
+    focus.Move(DialogFocus::Grid1);
+    d.Grid1.Select(1, 2, 1, 2);
+    for (const char* ch : {"8", "0"}) {
+      std::string t = ch;
+      d.Grid1.events->KeyPress(t);
+    }
+    int up = 56;
+    d.Grid1.events->KeyUp(up, 0);
+    EXPECT_EQ(d.txtInput.Text.get(), "80");
+    InputKey(d.txtInput, 13);
+    EXPECT_EQ(d.Grid1.TextMatrix(1, 2), "80");
+  });
+}
+
 TEST_F(HyoukaTest, AClickOnTheGridDuringAnEditWritesNothing) {
   RunDialog([&](Dialog& d) {
     ClickCell(d, 1, 1, 2);
