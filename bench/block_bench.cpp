@@ -5,49 +5,22 @@
 // too would make it whole rows, a row deletion), and a copy of that block.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
 #include "editing/clipboard.h"
 #include "editing/paste.h"
+#include "full_class.h"
 #include "sheet/app.h"
-#include "sheet/init.h"
-#include "sheet/sync.h"
-#include "support/fake_host.h"
 
 namespace {
 
 using krv::App;
 
-struct FullClass {
-  krv::test::FakeHost host;
-  std::unique_ptr<App> app = std::make_unique<App>(host);
+struct FullClass : krv::bench::FullClass {
   std::string blocks[2];  // two different pastes, so that every cell changes
 
   FullClass() {
-    App& a = *app;
-    auto& s = a.s;
-    auto& m = a.frmMain;
-    m.Grid1.SetRows(krv::kGridRows);
-    krv::InitData(a, 0);
-    s.Head.MKantenNum = 5;
-    for (auto& term : s.Disp.KantenNum) term.fill(16);
-    for (auto* item : m.ViewItems()) item->Checked = true;
-    for (int p = 1; p <= krv::kMaxStudents; ++p) {
-      s.RowIdx[p] = static_cast<int16_t>(krv::TakeFreeSlot(s));
-      auto& rec = s.Student[s.RowIdx[p]];
-      rec.Kumi = static_cast<int16_t>(1 + p / 40);
-      rec.Seibetu = static_cast<int16_t>(p % 2);
-      rec.Bangou = static_cast<int16_t>(p % 40 + 1);
-      rec.Simei = "生徒" + std::to_string(p);
-      for (auto& term : rec.Score)
-        for (auto& vp : term)
-          for (int i = 1; i <= krv::kItems; ++i) vp[i] = static_cast<float>((p * 7 + i) % 101);
-    }
-    s.RowIdx[0] = krv::kMaxStudents;
-    krv::SetItem(a);
-    krv::Calc(a);
-    krv::DispData(a, 0);
+    const auto& s = app->s;
     for (int k = 0; k < 2; ++k) {
       std::string& t = blocks[k];
       for (int p = 1; p <= krv::kMaxStudents; ++p) {

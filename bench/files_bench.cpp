@@ -12,8 +12,8 @@
 #include "files/open_files.h"
 #include "files/reader.h"
 #include "files/writer.h"
+#include "full_class.h"
 #include "sheet/app.h"
-#include "sheet/init.h"
 #include "sheet/sync.h"
 
 namespace {
@@ -54,30 +54,21 @@ struct FullSheet {
     dir = ::mkdtemp(templ);
     path = dir + "/full.KRV";
     Sheet& s = app->s;
-    app->frmMain.Grid1.SetRows(kGridRows);
-    InitData(*app, 0);
-    s.Head.MKantenNum = 5;
-    for (auto& term : s.Disp.KantenNum) term.fill(kItems);
-    for (int i = 1; i <= kMaxStudents; ++i) {
-      const int slot = TakeFreeSlot(s);
-      auto& rec = s.Student[slot];
-      rec.Kumi = static_cast<int16_t>(1 + i / 40);
-      rec.Seibetu = static_cast<int16_t>(1 + i % 2);
-      rec.Bangou = static_cast<int16_t>(1 + i % 40);
-      rec.Simei = "生徒 " + std::to_string(i);
-      for (auto& term : rec.Score)
-        for (auto& vp : term)
-          for (int it = 1; it <= kItems; ++it) vp[it] = static_cast<float>((i + it) % 11);
-      for (int t = 0; t < kTerms; ++t) {
-        for (int v = 0; v < kViewpoints; ++v) {
-          rec.KojinText[t][v] = "○";
-          rec.KantenText[t][v] = "Ａ";
-        }
-        rec.Hyoutei[t] = "５";
-      }
-      rec.Memo = "連絡事項あり";
-      s.RowIdx[++s.RowIdx[0]] = static_cast<int16_t>(slot);
-    }
+    bench::LayOutFullClass(*app, false);
+    bench::AddFullRoster(
+        s, [](int p, int, int, int i) { return static_cast<float>((p + i) % 11); },
+        [](int p, StudentRec& rec) {
+          rec.Seibetu = static_cast<int16_t>(1 + p % 2);
+          rec.Simei = "生徒 " + std::to_string(p);
+          for (int t = 0; t < kTerms; ++t) {
+            for (int v = 0; v < kViewpoints; ++v) {
+              rec.KojinText[t][v] = "○";
+              rec.KantenText[t][v] = "Ａ";
+            }
+            rec.Hyoutei[t] = "５";
+          }
+          rec.Memo = "連絡事項あり";
+        });
     SetItem(*app);
     Calc(*app);
     s.DataPath = path;

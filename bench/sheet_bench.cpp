@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "full_class.h"
 #include "sheet/app.h"
-#include "sheet/init.h"
 #include "sheet/sync.h"
 #include "support/fake_host.h"
 
@@ -25,33 +25,18 @@ struct FullSheet {
     App& a = *app;
     auto& s = a.s;
     auto& grid = a.frmMain.Grid1;
-    grid.SetRows(krv::kGridRows);
-    krv::InitData(a, 0);
+    krv::bench::LayOutFullClass(a);
     a.frmMain.mnuAutoFix.Checked = true;
     krv::SetRowNum(a);
-    s.Head.MKantenNum = 5;
-    for (auto& term : s.Disp.KantenNum) term.fill(16);
     s.GOption() = 1.0f;
-    for (auto* item : a.frmMain.ViewItems()) item->Checked = true;
     if (decimals) s.Disp.ColNumFmt.fill(20);
-    for (int slot = 1; slot <= krv::kMaxStudents; ++slot) {
-      const int p = slot;
-      s.RowIdx[p] = static_cast<int16_t>(krv::TakeFreeSlot(s));
-      auto& rec = s.Student[s.RowIdx[p]];
-      rec.Kumi = static_cast<int16_t>(1 + slot / 40);
-      rec.Seibetu = static_cast<int16_t>(slot % 2);
-      rec.Bangou = static_cast<int16_t>(slot % 40 + 1);
-      rec.Simei = "生徒" + std::to_string(slot);
-      rec.Memo = "メモ";
-      for (int t = 0; t < krv::kTerms; ++t)
-        for (int v = 0; v < krv::kViewpoints; ++v)
-          for (int i = 1; i <= krv::kItems; ++i) {
-            const int mark = (slot * 7 + t * 13 + v * 5 + i) % 101;
-            rec.Score[t][v][i] = decimals ? static_cast<float>(mark) + 0.25f * static_cast<float>(i % 4)
-                                          : static_cast<float>(mark);
-          }
-    }
-    s.RowIdx[0] = krv::kMaxStudents;
+    krv::bench::AddFullRoster(
+        s,
+        [decimals](int p, int t, int v, int i) {
+          const int mark = (p * 7 + t * 13 + v * 5 + i) % 101;
+          return decimals ? static_cast<float>(mark) + 0.25f * static_cast<float>(i % 4) : static_cast<float>(mark);
+        },
+        [](int, krv::StudentRec& rec) { rec.Memo = "メモ"; });
     krv::SetItem(a);
     grid.Select(2, 5, 2, 5);
     krv::Calc(a);

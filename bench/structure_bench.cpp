@@ -3,51 +3,24 @@
 // command (grid read-back, undo record, reordering or freeing, redisplay).
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
 #include "editing/rows.h"
 #include "editing/sort.h"
 #include "editing/undo_replay.h"
+#include "full_class.h"
 #include "sheet/app.h"
-#include "sheet/init.h"
-#include "sheet/sync.h"
-#include "support/fake_host.h"
 
 namespace {
 
 using krv::App;
 
-struct FullClass {
-  krv::test::FakeHost host;
-  std::unique_ptr<App> app = std::make_unique<App>(host);
+struct FullClass : krv::bench::FullClass {
   int itemCol = 0;
 
-  FullClass() {
-    App& a = *app;
-    auto& s = a.s;
-    auto& m = a.frmMain;
-    m.Grid1.SetRows(krv::kGridRows);
-    krv::InitData(a, 0);
-    s.Head.MKantenNum = 5;
-    for (auto& term : s.Disp.KantenNum) term.fill(16);
-    for (auto* item : m.ViewItems()) item->Checked = true;
-    for (int p = 1; p <= krv::kMaxStudents; ++p) {
-      s.RowIdx[p] = static_cast<int16_t>(krv::TakeFreeSlot(s));
-      auto& rec = s.Student[s.RowIdx[p]];
-      rec.Kumi = static_cast<int16_t>(1 + p / 40);
-      rec.Seibetu = static_cast<int16_t>(p % 2);
-      rec.Bangou = static_cast<int16_t>(p % 40 + 1);
-      rec.Simei = "生徒" + std::to_string(p);
-      rec.Memo = "メモ" + std::to_string(p);
-      for (auto& term : rec.Score)
-        for (auto& vp : term)
-          for (int i = 1; i <= krv::kItems; ++i) vp[i] = static_cast<float>((p * 7 + i) % 101);
-    }
-    s.RowIdx[0] = krv::kMaxStudents;
-    krv::SetItem(a);
-    krv::Calc(a);
-    krv::DispData(a, 0);
+  FullClass()
+      : krv::bench::FullClass({.student = [](int p, krv::StudentRec& rec) { rec.Memo = "メモ" + std::to_string(p); }}) {
+    const auto& s = app->s;
     for (int c = 0; c < s.ColCount; ++c)
       if (s.ColMap[c] == krv::ColItem(1, 2, 9)) itemCol = c;
   }

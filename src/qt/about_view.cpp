@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 #include "app/about.h"
@@ -13,7 +12,7 @@
 
 namespace krv::qt {
 
-AboutView::AboutView(FrmAbout& form, QWidget* parent) : QDialog(parent), form_(form) {
+AboutView::AboutView(FrmAbout& form, QWidget* parent) : FormDialog(form, parent), form_(form) {
   setWindowTitle(QString::fromStdString(form.Caption));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -60,20 +59,9 @@ AboutView::AboutView(FrmAbout& form, QWidget* parent) : QDialog(parent), form_(f
   connect(ok, &QPushButton::clicked, this, [this] {
     if (form_.cmdOK.Click) form_.cmdOK.Click();
   });
-  QPointer<AboutView> self(this);
-  form.onClose = [self] {
-    if (self) self->done(QDialog::Accepted);
-  };
-  form.onRepaint = [self] {
-    if (self) self->repaint();
-  };
+  bindClose(QDialog::Accepted);
 }
 
-void AboutView::reject() {
-  if (form_.IsLoaded())
-    form_.cmdOK_Click();
-  else
-    QDialog::reject();
-}
+void AboutView::escape() { form_.cmdOK_Click(); }
 
 }  // namespace krv::qt

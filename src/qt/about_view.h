@@ -1,7 +1,7 @@
 // The about box's view.
 #pragma once
 
-#include <QDialog>
+#include "qt/form_dialog.h"
 
 namespace krv {
 class FrmAbout;
@@ -9,13 +9,15 @@ class FrmAbout;
 
 namespace krv::qt {
 
-class AboutView : public QDialog {
+class AboutView : public FormDialog {
   Q_OBJECT
  public:
   AboutView(FrmAbout& form, QWidget* parent);
 
+ protected:
   // Esc and the window frame close the box as its OK button does.
-  void reject() override;
+  void escape() override;
+  bool frameCloseAsksForm() const override { return false; }
 
  private:
   FrmAbout& form_;

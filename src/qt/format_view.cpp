@@ -1,7 +1,6 @@
 #include "qt/format_view.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,8 +17,9 @@ namespace krv::qt {
 
 namespace {
 
-// Adds a listener to a model, keeping the ones already there.
-void listen(ui::Control& model, std::function<void(ui::Control::Notice)> fn) {
+// Adds a listener for every notice to a model, keeping the ones already there.
+// The widgets here are placed by layouts and follow their models' Enabled.
+void listenAll(ui::Control& model, std::function<void(ui::Control::Notice)> fn) {
   auto prev = std::move(model.onChange);
   model.onChange = [prev = std::move(prev), fn = std::move(fn)](ui::Control& c, ui::Control::Notice n) {
     if (prev) prev(c, n);
@@ -27,7 +27,7 @@ void listen(ui::Control& model, std::function<void(ui::Control::Notice)> fn) {
   };
 }
 
-QCheckBox* checkBox(ui::CheckBox& model, QWidget* parent) {
+QCheckBox* laidOutCheckBox(ui::CheckBox& model, QWidget* parent) {
   auto* w = new QCheckBox(Q(model.Caption), parent);
   QPointer<QCheckBox> guard(w);
   auto sync = [&model, guard](ui::Control::Notice) {
@@ -36,7 +36,7 @@ QCheckBox* checkBox(ui::CheckBox& model, QWidget* parent) {
     guard->setEnabled(model.Enabled);
   };
   sync(ui::Control::kProperty);
-  listen(model, sync);
+  listenAll(model, sync);
   QObject::connect(w, &QCheckBox::clicked, w, [&model](bool checked) {
     model.Value = checked ? 1 : 0;
     if (model.Click) model.Click();
@@ -44,7 +44,7 @@ QCheckBox* checkBox(ui::CheckBox& model, QWidget* parent) {
   return w;
 }
 
-QLineEdit* lineEdit(ui::TextBox& model, QWidget* parent) {
+QLineEdit* laidOutLineEdit(ui::TextBox& model, QWidget* parent) {
   auto* w = new QLineEdit(parent);
   QPointer<QLineEdit> guard(w);
   auto sync = [&model, guard](ui::Control::Notice n) {
@@ -58,7 +58,7 @@ QLineEdit* lineEdit(ui::TextBox& model, QWidget* parent) {
     guard->setEnabled(model.Enabled);
   };
   sync(ui::Control::kProperty);
-  listen(model, sync);
+  listenAll(model, sync);
   QObject::connect(w, &QLineEdit::textEdited, w, [&model](const QString& text) {
     model.Text = S(text);
     if (model.Change) model.Change();
@@ -67,7 +67,7 @@ QLineEdit* lineEdit(ui::TextBox& model, QWidget* parent) {
 }
 
 // Spin arrows: up raises the value by 1 within its range.
-QWidget* spinButton(ui::SpinButton& model, QWidget* parent) {
+QWidget* laidOutSpinButton(ui::SpinButton& model, QWidget* parent) {
   auto* w = new QWidget(parent);
   auto* box = new QVBoxLayout(w);
   box->setContentsMargins(0, 0, 0, 0);
@@ -91,11 +91,11 @@ QWidget* spinButton(ui::SpinButton& model, QWidget* parent) {
     if (guard) guard->setEnabled(model.Enabled);
   };
   sync(ui::Control::kProperty);
-  listen(model, sync);
+  listenAll(model, sync);
   return w;
 }
 
-QPushButton* button(ui::CommandButton& model, QWidget* parent) {
+QPushButton* laidOutButton(ui::CommandButton& model, QWidget* parent) {
   auto* w = new QPushButton(Q(model.Caption), parent);
   w->setDefault(model.Default);
   w->setAutoDefault(model.Default);
@@ -107,7 +107,7 @@ QPushButton* button(ui::CommandButton& model, QWidget* parent) {
 
 }  // namespace
 
-FormatView::FormatView(FrmFormat& form, QWidget* parent) : QDialog(parent), form_(form) {
+FormatView::FormatView(FrmFormat& form, QWidget* parent) : FormDialog(form, parent), form_(form) {
   // The form outlives its views; each opening's view takes its hooks over.
   for (ui::Control* c : std::initializer_list<ui::Control*>{&form.chkSyousuuKeta, &form.Label1, &form.txtSyousuu,
                                                             &form.spbSyousuu, &form.chkKonma, &form.cmdOK,
@@ -120,52 +120,27 @@ FormatView::FormatView(FrmFormat& form, QWidget* parent) : QDialog(parent), form
   auto* places = new QHBoxLayout;
   places->addSpacing(20);
   places->addWidget(new QLabel(Q(form.Label1.Caption), this));
-  auto* text = lineEdit(form.txtSyousuu, this);
+  auto* text = laidOutLineEdit(form.txtSyousuu, this);
   text->setFixedWidth(40);
   places->addWidget(text);
-  places->addWidget(spinButton(form.spbSyousuu, this));
+  places->addWidget(laidOutSpinButton(form.spbSyousuu, this));
   places->addStretch(1);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  buttons->addWidget(button(form.cmdOK, this));
-  buttons->addWidget(button(form.cmdCancel, this));
+  buttons->addWidget(laidOutButton(form.cmdOK, this));
+  buttons->addWidget(laidOutButton(form.cmdCancel, this));
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(checkBox(form.chkSyousuuKeta, this));
+  layout->addWidget(laidOutCheckBox(form.chkSyousuuKeta, this));
   layout->addLayout(places);
-  layout->addWidget(checkBox(form.chkKonma, this));
+  layout->addWidget(laidOutCheckBox(form.chkKonma, this));
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  QPointer<FormatView> self(this);
-  form.onClose = [self] {
-    if (self) self->done(QDialog::Rejected);
-  };
-  form.onRepaint = [self] {
-    if (self) self->repaint();
-  };
+  bindClose();
 }
 
-void FormatView::reject() {
-  if (!form_.IsLoaded()) {
-    QDialog::reject();
-    return;
-  }
-  if (form_.cmdCancel.Click) form_.cmdCancel.Click();
-}
-
-void FormatView::closeEvent(QCloseEvent* event) {
-  if (form_.IsLoaded()) {
-    bool cancel = false;
-    form_.Form_QueryUnload(cancel, 0);
-    if (cancel) {
-      event->ignore();
-      return;
-    }
-    form_.Unload();
-  }
-  event->accept();
-}
+ui::CommandButton* FormatView::cancelButton() { return &form_.cmdCancel; }
 
 }  // namespace krv::qt

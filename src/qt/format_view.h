@@ -2,7 +2,7 @@
 // their spin arrows, the thousands check box, OK and ｷｬﾝｾﾙ.
 #pragma once
 
-#include <QDialog>
+#include "qt/form_dialog.h"
 
 namespace krv {
 class FrmFormat;
@@ -10,17 +10,15 @@ class FrmFormat;
 
 namespace krv::qt {
 
-class FormatView : public QDialog {
+// The window frame's close box asks the form.
+class FormatView : public FormDialog {
   Q_OBJECT
  public:
   FormatView(FrmFormat& form, QWidget* parent);
 
-  // Esc presses ｷｬﾝｾﾙ.
-  void reject() override;
-
  protected:
-  // The window frame's close box: the form decides.
-  void closeEvent(QCloseEvent* event) override;
+  // Esc presses ｷｬﾝｾﾙ.
+  ui::CommandButton* cancelButton() override;
 
  private:
   FrmFormat& form_;

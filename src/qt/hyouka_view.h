@@ -3,55 +3,30 @@
 // sheet's grid widget, each with its input line and in-cell overlay.
 #pragma once
 
-#include <QDialog>
-#include <functional>
-#include <unordered_map>
+#include "qt/form_dialog.h"
 
 namespace krv {
 class FrmHyouka;
 }
 
-namespace ui {
-class TextBox;
-}
-
-class QLineEdit;
-
 namespace krv::qt {
 
-class HyoukaView : public QDialog {
+// The window frame's close box asks the form (it acts as 閉じる).
+class HyoukaView : public FormDialog {
   Q_OBJECT
  public:
   HyoukaView(FrmHyouka& form, QWidget* parent);
 
-  // Esc acts as 閉じる.
-  void reject() override;
-
  protected:
-  // The window frame's close box: the form decides (it acts as 閉じる).
-  void closeEvent(QCloseEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  // Focus, keys and clicks of the text boxes go to their models.
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Esc acts as 閉じる.
+  ui::CommandButton* cancelButton() override;
 
  private:
-  // What a text box hands to its form beyond its model's own events.
-  struct BoxHooks {
-    ui::TextBox* model = nullptr;
-    std::function<void(int&, int)> keyUp;
-    std::function<void()> click;
-  };
   QWidget* htPage();
   QWidget* kojinPage();
   QWidget* ktPage();
-  QLineEdit* lineEdit(ui::TextBox& model, QWidget* parent);
-  QLineEdit* lineEdit(ui::TextBox& model, QWidget* parent, BoxHooks hooks);
-  void bindForm();
 
   FrmHyouka& form_;
-  std::unordered_map<QObject*, BoxHooks> boxes_;
-  bool placing_ = false;
 };
 
 }  // namespace krv::qt

@@ -1,6 +1,5 @@
 #include "qt/login_view.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,7 +50,7 @@ void MirrorTextBox(ui::TextBox& model, QLineEdit& edit) {
 
 }  // namespace
 
-LoginView::LoginView(FrmLogin& form, QWidget* parent) : QDialog(parent), form_(form) {
+LoginView::LoginView(FrmLogin& form, QWidget* parent) : FormDialog(form, parent), form_(form) {
   setWindowTitle(Q(form.Caption));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -59,7 +58,6 @@ LoginView::LoginView(FrmLogin& form, QWidget* parent) : QDialog(parent), form_(f
   auto* passwordLabel = new QLabel(Q(form.lblLabels[1].Caption), this);
   auto* user = new QLineEdit(this);
   auto* password = new QLineEdit(this);
-  password_ = password;
   auto* ok = new QPushButton(Q(form.cmdOK.Caption), this);
   auto* cancel = new QPushButton(Q(form.cmdCancel.Caption), this);
   ok->setDefault(form.cmdOK.Default);
@@ -83,7 +81,7 @@ LoginView::LoginView(FrmLogin& form, QWidget* parent) : QDialog(parent), form_(f
 
   MirrorTextBox(form.txtUserName, *user);
   MirrorTextBox(form.txtPassword, *password);
-  password->installEventFilter(this);
+  watchTextBox(*password, form.txtPassword);
 
   connect(ok, &QPushButton::clicked, this, [this] {
     if (form_.cmdOK.Click) form_.cmdOK.Click();
@@ -91,17 +89,11 @@ LoginView::LoginView(FrmLogin& form, QWidget* parent) : QDialog(parent), form_(f
   connect(cancel, &QPushButton::clicked, this, [this] {
     if (form_.cmdCancel.Click) form_.cmdCancel.Click();
   });
-  QPointer<LoginView> self(this);
-  form.onClose = [self] {
-    if (self) self->done(QDialog::Rejected);
-  };
-  form.onRepaint = [self] {
-    if (self) self->repaint();
-  };
+  bindClose();
 }
 
 void LoginView::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  FormDialog::showEvent(event);
   if (activated_) return;
   activated_ = true;
   // After the window system has given the dialog its first focus.
@@ -111,17 +103,6 @@ void LoginView::showEvent(QShowEvent* event) {
   });
 }
 
-bool LoginView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == password_ && event->type() == QEvent::FocusIn && form_.txtPassword.GotFocus)
-    form_.txtPassword.GotFocus();
-  return QDialog::eventFilter(watched, event);
-}
-
-void LoginView::reject() {
-  if (form_.IsLoaded())
-    form_.cmdCancel_Click();
-  else
-    QDialog::reject();
-}
+void LoginView::escape() { form_.cmdCancel_Click(); }
 
 }  // namespace krv::qt

@@ -1,7 +1,7 @@
 // The password dialog's view.
 #pragma once
 
-#include <QDialog>
+#include "qt/form_dialog.h"
 
 namespace krv {
 class FrmLogin;
@@ -9,21 +9,21 @@ class FrmLogin;
 
 namespace krv::qt {
 
-class LoginView : public QDialog {
+class LoginView : public FormDialog {
   Q_OBJECT
  public:
   LoginView(FrmLogin& form, QWidget* parent);
 
-  // Esc and the window frame close the dialog as its ｷｬﾝｾﾙ button does.
-  void reject() override;
-
  protected:
+  // Esc and the window frame close the dialog as its ｷｬﾝｾﾙ button does.
+  void escape() override;
+  bool frameCloseAsksForm() const override { return false; }
+  // The password box hears of every focus it takes.
+  bool windowFocusReachesBoxes() const override { return true; }
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   FrmLogin& form_;
-  QWidget* password_ = nullptr;
   bool activated_ = false;
 };
 

@@ -1,135 +1,27 @@
 #include "qt/settei_view.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTabWidget>
-#include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <memory>
 
 #include "qt/bind.h"
 #include "qt/fonts.h"
-#include "qt/keys.h"
-#include "qt/units.h"
 #include "settings/frm_settei.h"
 
 namespace krv::qt {
 
-namespace {
-
-// Adds a listener to a model, keeping the ones already there.
-void listen(ui::Control& model, std::function<void()> fn) {
-  auto prev = std::move(model.onChange);
-  model.onChange = [prev = std::move(prev), fn = std::move(fn)](ui::Control& c, ui::Control::Notice n) {
-    if (prev) prev(c, n);
-    if (n == ui::Control::kProperty) fn();
-  };
-}
-
-QLabel* label(ui::Label& model, QWidget* parent) {
-  auto* w = new QLabel(Q(model.Caption), parent);
-  BindGeometry(model, *w);
-  QPointer<QLabel> guard(w);
-  listen(model, [&model, guard] {
-    if (guard) guard->setText(Q(model.Caption));
-  });
-  return w;
-}
-
-QPushButton* button(ui::CommandButton& model, QWidget* parent) {
-  auto* w = new QPushButton(Q(model.Caption), parent);
-  w->setAutoDefault(false);
-  BindGeometry(model, *w);
-  QObject::connect(w, &QPushButton::clicked, w, [&model] {
-    if (model.Click) model.Click();
-  });
-  return w;
-}
-
-QCheckBox* checkBox(ui::CheckBox& model, QWidget* parent) {
-  auto* w = new QCheckBox(Q(model.Caption), parent);
-  BindGeometry(model, *w);
-  QPointer<QCheckBox> guard(w);
-  auto sync = [&model, guard] {
-    if (guard) guard->setChecked(model.Value != 0);
-  };
-  sync();
-  listen(model, sync);
-  QObject::connect(w, &QCheckBox::clicked, w, [&model](bool checked) {
-    model.Value = checked ? 1 : 0;
-    if (model.Click) model.Click();
-  });
-  return w;
-}
-
-// The model keeps the two buttons of a frame exclusive.
-QRadioButton* optionButton(ui::OptionButton& model, QWidget* parent) {
-  auto* w = new QRadioButton(Q(model.Caption), parent);
-  w->setAutoExclusive(false);
-  BindGeometry(model, *w);
-  QPointer<QRadioButton> guard(w);
-  auto sync = [&model, guard] {
-    if (guard) guard->setChecked(model.Value);
-  };
-  sync();
-  listen(model, sync);
-  QObject::connect(w, &QRadioButton::clicked, w, [&model, guard] {
-    if (model.Click) model.Click();
-    if (guard) guard->setChecked(model.Value);
-  });
-  return w;
-}
-
-// A spin bar: an up and a down arrow; up raises the value by 1 within its range.
-QWidget* spinButton(ui::SpinButton& model, QWidget* parent) {
-  auto* w = new QWidget(parent);
-  auto* box = new QVBoxLayout(w);
-  box->setContentsMargins(0, 0, 0, 0);
-  box->setSpacing(0);
-  auto step = [&model](int delta) {
-    const int v = model.Value + delta;
-    if (v < model.Min || v > model.Max) return;
-    model.Value = v;
-    if (model.Change) model.Change();
-  };
-  for (int delta : {1, -1}) {
-    auto* arrow = new QToolButton(w);
-    arrow->setArrowType(delta > 0 ? Qt::UpArrow : Qt::DownArrow);
-    arrow->setAutoRepeat(true);
-    arrow->setFocusPolicy(Qt::NoFocus);
-    arrow->setFixedSize(16, 11);
-    QObject::connect(arrow, &QToolButton::clicked, arrow, [step, delta] { step(delta); });
-    box->addWidget(arrow);
-  }
-  BindGeometry(model, *w);
-  return w;
-}
-
-QGroupBox* frame(ui::Frame& model, QWidget* parent) {
-  auto* w = new QGroupBox(Q(model.Caption), parent);
-  BindGeometry(model, *w);
-  return w;
-}
-
-}  // namespace
-
-SetteiView::SetteiView(FrmSettei& form, QWidget* parent) : QDialog(parent), form_(form) {
+SetteiView::SetteiView(FrmSettei& form, QWidget* parent) : FormDialog(form, parent), form_(form) {
   // The form outlives its views; each opening's view takes its hooks over.
   // (The last view may still be waiting for deletion, its hooks guarded.)
   for (ui::Control* c : form_.Controls()) c->onChange = nullptr;
@@ -164,28 +56,10 @@ SetteiView::SetteiView(FrmSettei& form, QWidget* parent) : QDialog(parent), form
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  bindForm();
+  followForm();
 }
 
-void SetteiView::bindForm() {
-  QPointer<SetteiView> self(this);
-  auto sync = [this, self] {
-    if (!self) return;
-    setWindowTitle(Q(form_.Caption));
-    if (placing_) return;
-    const double dpi = DpiOf(this);
-    const QPoint pos(ToPixels(form_.Left, dpi), ToPixels(form_.Top, dpi));
-    if (pos != this->pos()) move(pos);
-  };
-  sync();
-  listen(form_, sync);
-  form_.onClose = [self] {
-    if (self) self->done(QDialog::Rejected);
-  };
-  form_.onRepaint = [self] {
-    if (self) self->repaint();
-  };
-}
+ui::CommandButton* SetteiView::cancelButton() { return &form_.cmdCancel; }
 
 QWidget* SetteiView::filePage() {
   auto* page = new QWidget;
@@ -270,12 +144,9 @@ QWidget* SetteiView::otherPage() {
 }
 
 QWidget* SetteiView::lineEdit(ui::TextBox& model, int widthChars) {
-  auto* edit = new QLineEdit;
-  BindLineEdit(model, *edit);
+  QLineEdit* edit = FormDialog::lineEdit(model, nullptr);
   const QFontMetrics metrics(edit->font());
   edit->setFixedWidth(metrics.horizontalAdvance(QString(widthChars + 1, QChar(u'０'))) / 2 * 2 + 12);
-  edit->installEventFilter(this);
-  edit->setProperty("krvBox", QVariant::fromValue(static_cast<void*>(&model)));
   return edit;
 }
 
@@ -308,86 +179,8 @@ QWidget* SetteiView::titleEdit() {
     model.Text = S(text);
     if (model.Change) model.Change();
   });
-  edit->installEventFilter(this);
-  edit->setProperty("krvBox", QVariant::fromValue(static_cast<void*>(&model)));
+  watchTextBox(*edit, model);
   return edit;
-}
-
-bool SetteiView::eventFilter(QObject* watched, QEvent* event) {
-  auto* model = static_cast<ui::TextBox*>(watched->property("krvBox").value<void*>());
-  if (!model || !form_.IsLoaded()) return QDialog::eventFilter(watched, event);
-  switch (event->type()) {
-    case QEvent::FocusIn:
-      if (model->GotFocus) model->GotFocus();
-      // After the box's own focus handling, which may select its text.
-      if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
-        QPointer<QLineEdit> guard(edit);
-        QTimer::singleShot(0, edit, [guard, model] {
-          if (!guard || !guard->hasFocus()) return;
-          if (model->SelLength > 0)
-            guard->setSelection(model->SelStart, model->SelLength);
-          else
-            guard->setCursorPosition(model->SelStart);
-        });
-      }
-      break;
-    case QEvent::FocusOut:
-      if (model->LostFocus) model->LostFocus();
-      break;
-    case QEvent::KeyPress: {
-      auto* key = static_cast<QKeyEvent*>(event);
-      int code = ToVirtualKey(*key);
-      if (code != 0 && model->KeyDown) {
-        model->KeyDown(code, ShiftMask(key->modifiers()));
-        if (code == 0) return true;  // taken by the handler
-      }
-      break;
-    }
-    default: break;
-  }
-  return QDialog::eventFilter(watched, event);
-}
-
-void SetteiView::reject() {
-  if (!form_.IsLoaded()) {
-    QDialog::reject();
-    return;
-  }
-  if (form_.cmdCancel.Cancel && form_.cmdCancel.Enabled && form_.cmdCancel.Click) form_.cmdCancel.Click();
-}
-
-void SetteiView::closeEvent(QCloseEvent* event) {
-  if (form_.IsLoaded()) {
-    bool cancel = false;
-    form_.Form_QueryUnload(cancel, 0);
-    if (cancel) {
-      event->ignore();
-      return;
-    }
-    form_.Unload();
-  }
-  event->accept();
-}
-
-void SetteiView::moveEvent(QMoveEvent* event) {
-  QDialog::moveEvent(event);
-  if (!isVisible()) return;
-  const double dpi = DpiOf(this);
-  placing_ = true;
-  form_.Left = ToTwips(pos().x(), dpi);
-  form_.Top = ToTwips(pos().y(), dpi);
-  placing_ = false;
-}
-
-void SetteiView::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  // A stored position off every screen (another monitor set-up) would leave
-  // the dialog out of reach: centre it over its owner instead.
-  if (!QGuiApplication::screenAt(frameGeometry().topLeft() + QPoint(40, 10))) {
-    const QWidget* owner = parentWidget();
-    const QRect area = owner ? owner->frameGeometry() : QGuiApplication::primaryScreen()->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
-  }
 }
 
 }  // namespace krv::qt

@@ -2,33 +2,27 @@
 // controls of FrmSettei.
 #pragma once
 
-#include <QDialog>
+#include "qt/form_dialog.h"
 
 namespace krv {
 class FrmSettei;
 }
 
-namespace ui {
-class TextBox;
-}
-
 namespace krv::qt {
 
-class SetteiView : public QDialog {
+// The window frame's close box asks the form (it acts as Cancel).
+class SetteiView : public FormDialog {
   Q_OBJECT
  public:
   SetteiView(FrmSettei& form, QWidget* parent);
 
-  // Esc presses ｷｬﾝｾﾙ.
-  void reject() override;
-
  protected:
-  // The window frame's close box: the form decides (it acts as Cancel).
-  void closeEvent(QCloseEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  // Focus and keys of the text boxes go to their models.
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Esc presses ｷｬﾝｾﾙ.
+  ui::CommandButton* cancelButton() override;
+  // Every focus change reaches the text boxes, and a line edit taking the
+  // focus shows its model's selection.
+  bool windowFocusReachesBoxes() const override { return true; }
+  bool focusShowsModelSelection() const override { return true; }
 
  private:
   QWidget* filePage();
@@ -36,10 +30,8 @@ class SetteiView : public QDialog {
   QWidget* otherPage();
   QWidget* lineEdit(ui::TextBox& model, int widthChars);
   QWidget* titleEdit();
-  void bindForm();
 
   FrmSettei& form_;
-  bool placing_ = false;
 };
 
 }  // namespace krv::qt

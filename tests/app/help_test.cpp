@@ -7,7 +7,7 @@
 #include "app/about.h"
 #include "app/config.h"
 #include "sheet/app.h"
-#include "support/fake_host.h"
+#include "support/sheet_fixture.h"
 
 namespace krv {
 namespace {
@@ -16,11 +16,8 @@ using HelpCommand = ui::Host::HelpCommand;
 
 constexpr const char* kNoHelp = "ﾍﾙﾌﾟの目次を表示できません。 このﾌﾟﾛｼﾞｪｸﾄに関連付けられたﾍﾙﾌﾟが存在しません。";
 
-class HelpTest : public ::testing::Test {
+class HelpTest : public test::SheetTest {
  protected:
-  test::FakeHost host;
-  std::unique_ptr<App> app = std::make_unique<App>(host);
-  FrmMain& m = app->frmMain;
 
   void SetUp() override {
     app->HelpFile = "/opt/krv/krv-help.html";

@@ -10,17 +10,13 @@
 #include "app/config.h"
 #include "app/splash.h"
 #include "sheet/app.h"
-#include "support/fake_host.h"
+#include "support/sheet_fixture.h"
 
 namespace krv {
 namespace {
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public test::SheetTest {
  protected:
-  test::FakeHost host;
-  std::unique_ptr<App> app = std::make_unique<App>(host);
-  FrmMain& m = app->frmMain;
-  Sheet& s = app->s;
 
   std::string Stored(const std::string& section, const std::string& key) {
     return host.GetSetting("KRV", section, key, "<none>");

@@ -17,7 +17,7 @@
 #include "sheet/app.h"
 #include "sheet/init.h"
 #include "sheet/sync.h"
-#include "support/fake_host.h"
+#include "support/sheet_fixture.h"
 
 namespace krv::test {
 
@@ -108,12 +108,10 @@ class EditingHost : public FakeHost {
   }
 };
 
-class EditingTest : public ::testing::Test {
+class EditingTest : public AppTest<EditingHost> {
  protected:
   void SetUp() override {
-    app = std::make_unique<App>(host);
     InitData(*app, 0);
-    auto& m = app->frmMain;
     m.Grid1.SetRows(kGridRows);
     m.mnuView1.Checked = true;
     m.mnuView1i.Checked = true;
@@ -148,8 +146,8 @@ class EditingTest : public ::testing::Test {
 
   // The grid column that shows data column d in the present view.
   int GridColOf(int d) {
-    for (int c = 0; c < sheet().ColCount; ++c)
-      if (sheet().ColMap[c] == d) return c;
+    const int c = ShownColumn(sheet(), d);
+    if (c >= 0) return c;
     ADD_FAILURE() << "data column " << d << " is not shown";
     return 0;
   }
@@ -216,8 +214,6 @@ class EditingTest : public ::testing::Test {
     Key(endKey, shift);
   }
 
-  EditingHost host;
-  std::unique_ptr<App> app;
   FocusSim focus;
 };
 

@@ -35,13 +35,8 @@ class HyoukaCommandTest : public HyoukaTest {
   }
 
   int AddStudent(const std::string& name, float mark) {
-    const int slot = TakeFreeSlot(s);
-    StudentRec& st = s.Student[slot];
-    st.Kumi = 1;
-    st.Bangou = static_cast<int16_t>(s.RowIdx[0] + 1);
-    st.Simei = name;
-    st.Score[0][0][1] = mark;
-    s.RowIdx[++s.RowIdx[0]] = static_cast<int16_t>(slot);
+    const int slot = AppendStudent(s, 1, 0, s.RowIdx[0] + 1, name);
+    s.Student[slot].Score[0][0][1] = mark;
     return slot;
   }
 };

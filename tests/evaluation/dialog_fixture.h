@@ -15,7 +15,7 @@
 #include "sheet/sheet.h"
 #include "sheet/sync.h"
 #include "sheet/view.h"
-#include "support/fake_host.h"
+#include "support/sheet_fixture.h"
 
 namespace krv::test {
 
@@ -56,21 +56,15 @@ class DialogFocus {
   FrmHyouka* d_ = nullptr;
 };
 
-class HyoukaTest : public ::testing::Test {
+class HyoukaTest : public SheetTest {
  protected:
-  FakeHost host;
-  std::unique_ptr<App> app = std::make_unique<App>(host);
-  Sheet& s = app->s;
-  FrmMain& m = app->frmMain;
   HyoukaSet& h = app->s.Hyouka;
   DialogFocus focus;
 
   void SetUp() override {
-    m.Grid1.SetRows(kGridRows);
-    InitData(*app, 0);
+    FreshSheet(*app);
     DefaultSettei(*app);
-    SetRowNum(*app);
-    SetItem(*app);
+    LayOutRowsAndColumns(*app);
     DispData(*app, 0);
     Toolbar2View(*app);
   }

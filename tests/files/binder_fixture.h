@@ -18,6 +18,8 @@ class BinderFixture : public FileMenuTest {
  protected:
   const std::string kBinder = "class.BND";
   const std::vector<std::string> kRoster = {"青木", "伊藤", "上田"};
+  // What the binder list shows for a sheet not saved yet.
+  const std::string kUnnamed = "ファイル名未定 : 保存時に更新します";
 
   // A data file of the class roster naming the binder: its title is the
   // subject and the first student's first mark is `mark`. The sheet is empty
@@ -54,6 +56,13 @@ class BinderFixture : public FileMenuTest {
   }
 
   void WriteBinder(const std::vector<std::string>& names) { WriteFile(Path(kBinder), BuildBinderImage(names)); }
+
+  // The binder of math.KRV (数学, first mark 80) and sci.KRV (理科, 60).
+  void MathAndScienceBinder() {
+    SubjectFile("math.KRV", "数学", 80);
+    SubjectFile("sci.KRV", "理科", 60);
+    WriteBinder({"math.KRV", "sci.KRV"});
+  }
   std::string BinderBytes() const { return ReadFile(Path(kBinder)); }
 
   // Opens a data file of the folder as File/Open does; the binder list follows.
@@ -75,11 +84,7 @@ class BinderFixture : public FileMenuTest {
   }
 
   // The grid column showing a data column (-1 when it is not shown).
-  int GridColumnOf(int id) const {
-    for (int c = 0; c < s.ColCount; ++c)
-      if (s.ColMap[c] == id) return c;
-    return -1;
-  }
+  int GridColumnOf(int id) const { return ShownColumn(s, id); }
 
   float FirstMark() const { return s.Student[s.RowIdx[1]].Score[0][0][1]; }
 
@@ -93,8 +98,7 @@ class BinderFixture : public FileMenuTest {
   OnDisk ReadBack(const std::string& name) {
     FakeHost otherHost;
     auto other = std::make_unique<App>(otherHost);
-    other->frmMain.Grid1.SetRows(kGridRows);
-    InitData(*other, 0);
+    FreshSheet(*other);
     other->s.DataDir = dir.string() + "/";
     other->s.DataFileName = name;
     EXPECT_EQ(LoadData2(*other, 1), 1) << name;

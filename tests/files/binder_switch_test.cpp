@@ -13,15 +13,12 @@ using ui::Answer;
 
 const std::string kSaveQuestion = "編集中のデータファイルを保存しますか？";
 const std::string kSameRoster = "同じ名簿でデータファイルを作成しますか？";
-const std::string kUnnamed = "ファイル名未定 : 保存時に更新します";
 
 class BinderSwitchTest : public BinderFixture {
  protected:
   void SetUp() override {
     BinderFixture::SetUp();
-    SubjectFile("math.KRV", "数学", 80);
-    SubjectFile("sci.KRV", "理科", 60);
-    WriteBinder({"math.KRV", "sci.KRV"});
+    MathAndScienceBinder();
     OpenSheet("math.KRV");
   }
 };

@@ -19,7 +19,7 @@
 #include "sheet/app.h"
 #include "sheet/init.h"
 #include "sheet/sync.h"
-#include "support/fake_host.h"
+#include "support/sheet_fixture.h"
 
 namespace krv::test {
 
@@ -67,24 +67,18 @@ inline void EmptyAllTexts(Sheet& s) {
   s.UserName.clear();
 }
 
-class DataFileTest : public ::testing::Test {
+class DataFileTest : public SheetTest {
  protected:
-  FakeHost host;
-  std::unique_ptr<App> app = std::make_unique<App>(host);
-  Sheet& s = app->s;
-  FrmMain& m = app->frmMain;
   std::filesystem::path dir;
 
   void SetUp() override {
     char templ[] = "/tmp/krv-files-XXXXXX";
     ASSERT_NE(::mkdtemp(templ), nullptr);
     dir = templ;
-    m.Grid1.SetRows(kGridRows);
-    InitData(*app, 0);
+    FreshSheet(*app);
     s.BindVerNow = "KRVBIND100";
     s.DataDir = dir.string() + "/";
-    SetRowNum(*app);
-    SetItem(*app);
+    LayOutRowsAndColumns(*app);
   }
   void TearDown() override {
     app.reset();
@@ -104,14 +98,7 @@ class DataFileTest : public ::testing::Test {
 
   // Adds a student at the end of the roster; returns its slot.
   int AddStudent(int kumi, int sex, int number, const std::string& name) {
-    const int slot = TakeFreeSlot(s);
-    auto& rec = s.Student[slot];
-    rec.Kumi = static_cast<int16_t>(kumi);
-    rec.Seibetu = static_cast<int16_t>(sex);
-    rec.Bangou = static_cast<int16_t>(number);
-    rec.Simei = name;
-    s.RowIdx[++s.RowIdx[0]] = static_cast<int16_t>(slot);
-    return slot;
+    return AppendStudent(s, kumi, sex, number, name);
   }
 
   // Makes `path` the open data file (created when missing) and saves into it.

@@ -12,15 +12,12 @@ namespace {
 using ui::Answer;
 
 const std::string kNewBinder = "バインダが見つかりません。\n新規バインダですか？";
-const std::string kUnnamed = "ファイル名未定 : 保存時に更新します";
 
 class FrmBindTest : public BinderFixture {
  protected:
   void SetUp() override {
     BinderFixture::SetUp();
-    SubjectFile("math.KRV", "数学", 80);
-    SubjectFile("sci.KRV", "理科", 60);
-    WriteBinder({"math.KRV", "sci.KRV"});
+    MathAndScienceBinder();
   }
   // Runs the command over the open sheet math.KRV of the binder.
   void RunOverMath(const std::function<void(FrmBind&)>& script, bool setteiOk = true) {

@@ -5,17 +5,13 @@
 
 #include "files/recent_files.h"
 #include "sheet/app.h"
-#include "support/fake_host.h"
+#include "support/sheet_fixture.h"
 
 namespace krv::test {
 namespace {
 
-class RecentFiles : public ::testing::Test {
+class RecentFiles : public SheetTest {
  protected:
-  FakeHost host;
-  std::unique_ptr<App> app = std::make_unique<App>(host);
-  Sheet& s = app->s;
-  FrmMain& m = app->frmMain;
 
   void Fill(std::vector<std::string> paths) {
     for (std::size_t i = 0; i < paths.size(); ++i) s.FileMRU[i] = paths[i];

@@ -26,11 +26,7 @@ class FormatTest : public SettingsTest {
   }
 
   // The grid column that shows a data column; -1 when none does.
-  int GridCol(int dataColumn) const {
-    for (int c = 0; c < s.ColCount; ++c)
-      if (s.ColMap[c] == dataColumn) return c;
-    return -1;
-  }
+  int GridCol(int dataColumn) const { return ShownColumn(s, dataColumn); }
   // Selects grid columns c0..c1 (c0 the current column) in a student row.
   void SelectCols(int c0, int c1, int row = 2) { grid.Select(row, c0, row, c1); }
   void SelectData(int d0, int d1) { SelectCols(GridCol(d0), GridCol(d1)); }

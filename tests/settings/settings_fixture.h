@@ -14,38 +14,23 @@
 #include "sheet/sheet.h"
 #include "sheet/sync.h"
 #include "sheet/view.h"
-#include "support/fake_host.h"
+#include "support/sheet_fixture.h"
 
 namespace krv::test {
 
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public SheetTest {
  protected:
-  FakeHost host;
-  std::unique_ptr<App> app = std::make_unique<App>(host);
-  Sheet& s = app->s;
-  FrmMain& m = app->frmMain;
   ui::Grid& grid = m.Grid1;
 
   void SetUp() override {
-    grid.SetRows(kGridRows);
-    InitData(*app, 0);
-    m.mnuRowFix.Checked = s.Disp.ViewCheck[0][1] != 0;
-    m.mnuColFix.Checked = s.Disp.ViewCheck[0][2] != 0;
-    m.mnuAutoFix.Checked = s.Disp.ViewCheck[0][5] != 0;
-    SetRowNum(*app);
-    SetItem(*app);
+    StartUpSheet(*app);
     DispData(*app, 0);
     Toolbar2View(*app);
   }
 
-  // Appends a student at the end of the roster; returns its slot.
-  int AddStudent(const std::string& name) {
-    const int slot = TakeFreeSlot(s);
-    s.Student[slot].Kumi = 1;
-    s.Student[slot].Simei = name;
-    s.RowIdx[++s.RowIdx[0]] = static_cast<int16_t>(slot);
-    return slot;
-  }
+  // Appends a student of class 1, with no sex or number, at the end of the
+  // roster; returns its slot.
+  int AddStudent(const std::string& name) { return AppendStudent(s, 1, 0, 0, name); }
 
   // Shows the settings dialog; `script` works its controls while it is open.
   // A script that does not close it leaves it to the window frame.

@@ -7,16 +7,13 @@
 #include "sheet/init.h"
 #include "sheet/sheet.h"
 #include "sheet/undo.h"
-#include "support/fake_host.h"
+#include "support/sheet_fixture.h"
 
 namespace krv {
 namespace {
 
-class SheetModel : public ::testing::Test {
+class SheetModel : public test::SheetTest {
  protected:
-  test::FakeHost host;
-  std::unique_ptr<App> app = std::make_unique<App>(host);
-  Sheet& s = app->s;
 
   void addStudents(int n) {
     for (int i = 1; i <= n; ++i) {

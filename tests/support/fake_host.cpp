@@ -1,5 +1,7 @@
 #include "support/fake_host.h"
 
+#include <utility>
+
 #include "ui/text.h"
 
 namespace krv::test {
@@ -92,6 +94,67 @@ std::optional<std::string> FakeHost::OpenFileDialog(const ui::FileDialogSpec& re
 }
 
 std::optional<std::string> FakeHost::SaveFileDialog(const ui::FileDialogSpec& request) { return OpenFileDialog(request); }
+
+ui::PrinterSettings FakeHost::DefaultPrinter() {
+  ui::PrinterSettings p;
+  p.deviceName = "Fake Printer";
+  p.paperWidth = 11906;
+  p.paperHeight = 16838;
+  p.printableWidth = 11338;
+  p.printableHeight = 16270;
+  return p;
+}
+
+bool FakeHost::SelectPrinter(const std::string& deviceName) {
+  printersSelected.push_back(deviceName);
+  if (!printer) return false;
+  for (const auto& name : printerNames) {
+    if (name == deviceName) {
+      printer->deviceName = deviceName;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool FakeHost::SetPrinterProperty(ui::PrinterProperty property, int value) {
+  printerPropertiesSet.emplace_back(property, value);
+  if (!printer) return false;
+  for (ui::PrinterProperty refused : refusedProperties)
+    if (refused == property) return false;
+  switch (property) {
+    case ui::PrinterProperty::Copies: printer->copies = static_cast<int16_t>(value); break;
+    case ui::PrinterProperty::Duplex: printer->duplex = static_cast<int16_t>(value); break;
+    case ui::PrinterProperty::PaperSize: printer->paperSize = static_cast<int16_t>(value); break;
+    case ui::PrinterProperty::Orientation:
+      if (value != printer->orientation) {
+        std::swap(printer->paperWidth, printer->paperHeight);
+        std::swap(printer->printableWidth, printer->printableHeight);
+      }
+      printer->orientation = static_cast<int16_t>(value);
+      break;
+  }
+  return true;
+}
+
+std::optional<ui::PrinterSettings> FakeHost::PrinterSetupDialog(const ui::PrinterSettings& preset, ui::Form* /*owner*/,
+                                                                int32_t /*flags*/) {
+  printerDialogPresets.push_back(preset);
+  if (printerDialogAnswers.empty()) return std::nullopt;
+  std::optional<ui::PrinterSettings> answer = printerDialogAnswers.front();
+  printerDialogAnswers.pop_front();
+  return answer;
+}
+
+std::unique_ptr<ui::PageCanvas> FakeHost::BeginPrintJob(const std::string& title) {
+  printJobTitles.push_back(title);
+  if (!printer || failPrintJobs) return nullptr;
+  CanvasGeometry g{printer->paperWidth, printer->paperHeight, printer->printableWidth, printer->printableHeight,
+                   printerTwipsPerPixel};
+  auto drawing = std::make_shared<Drawing>();
+  printJobs.push_back(drawing);
+  return std::make_unique<RecordingCanvas>(g, drawing);
+}
 
 std::vector<std::string> FakeHost::MessageTexts() const {
   std::vector<std::string> texts;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/recording_canvas.h"
 #include "ui/controls.h"
 #include "ui/host.h"
 
@@ -61,7 +62,13 @@ class FakeHost : public ui::Host {
   void SetClipboardText(const std::string& text) override { clipboard = text; }
   void ShowModal(ui::Form& form, ui::Form* owner) override;
   void ShowModeless(ui::Form& form, ui::Form* owner) override;
-  void DoEvents() override { ++doEventsCalls; }
+  // What happens while the window system handles waiting events (a click
+  // between two printed copies).
+  std::function<void()> onDoEvents;
+  void DoEvents() override {
+    ++doEventsCalls;
+    if (onDoEvents) onDoEvents();
+  }
 
   // Font dialog: each call records its preset and takes the next answer
   // (a font, or nullopt for Cancel); with none left it is cancelled.
@@ -110,6 +117,33 @@ class FakeHost : public ui::Host {
     helpRequests.push_back({helpFile, command, topic, keyword});
     return helpReadable;
   }
+  // Printers: the current one (nullopt: none installed) and the installed
+  // names; the setup dialog records its presets and takes the next answer
+  // (settings, or nullopt for Cancel; with none left it is cancelled); the
+  // properties set and the printers selected are recorded, those in
+  // `refusedProperties` refused. Each document begun is a recording canvas
+  // of the printer's geometry, its drawing kept in `printJobs`; with
+  // `failPrintJobs` none can be begun.
+  std::optional<ui::PrinterSettings> printer = DefaultPrinter();
+  std::vector<std::string> printerNames{"Fake Printer"};
+  std::deque<std::optional<ui::PrinterSettings>> printerDialogAnswers;
+  std::vector<ui::PrinterSettings> printerDialogPresets;
+  std::vector<std::pair<ui::PrinterProperty, int>> printerPropertiesSet;
+  std::vector<ui::PrinterProperty> refusedProperties;
+  std::vector<std::string> printersSelected;
+  std::vector<std::shared_ptr<Drawing>> printJobs;
+  std::vector<std::string> printJobTitles;
+  bool failPrintJobs = false;
+  double printerTwipsPerPixel = 2.4;
+  static ui::PrinterSettings DefaultPrinter();
+  std::vector<std::string> PrinterNames() override { return printer ? printerNames : std::vector<std::string>{}; }
+  std::optional<ui::PrinterSettings> CurrentPrinter() override { return printer; }
+  bool SelectPrinter(const std::string& deviceName) override;
+  bool SetPrinterProperty(ui::PrinterProperty property, int value) override;
+  std::optional<ui::PrinterSettings> PrinterSetupDialog(const ui::PrinterSettings& preset, ui::Form* owner,
+                                                        int32_t flags) override;
+  std::unique_ptr<ui::PageCanvas> BeginPrintJob(const std::string& title) override;
+
   // Each reading of the clock moves it on by this much (a waiting loop ends).
   int64_t clockStepMs = 0;
 
