@@ -3,31 +3,19 @@
 // options, the buttons and storing the dialog into the record.
 #include "evaluation/frm_hyouka.h"
 
-#include <charconv>
 #include <string>
 
 #include "evaluation/settings.h"
 #include "sheet/app.h"
+#include "sheet/dialog_position.h"
 #include "ui/text.h"
 
 namespace krv {
 
 namespace {
 
-constexpr const char* kApp = "KRV";
-constexpr const char* kSection = "Settings";
-constexpr int32_t kDefaultPos = 1500;
 
 std::string indexed(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
-
-// A stored dialog edge in twips; an absent value or one that is not a whole
-// number gives the default.
-int32_t storedPos(ui::Host& host, const char* key) {
-  const std::string text = ui::Trim(host.GetSetting(kApp, kSection, key, std::to_string(kDefaultPos)));
-  int32_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() ? value : kDefaultPos;
-}
 
 void place(ui::Control& c, int32_t left, int32_t top, int32_t width, int32_t height) {
   c.Left = left;
@@ -273,8 +261,7 @@ void FrmHyouka::Form_Load() {
   Sheet& s = app_.s;
   resetControls();
   s.HyoukaCmd = kCmdNone;
-  Left = storedPos(app_.host, "HyoukaLeft");
-  Top = storedPos(app_.host, "HyoukaTop");
+  LoadDialogPosition(app_.host, *this, "HyoukaLeft", "HyoukaTop");
   lblKt.Caption = "観点別合計から順位または偏差値を求め、\n個人内で各観点を比較します。";
   selectOption(optGHyouka, s.GHyouka() != 0.0f ? 1 : 0);
   chk12G.Value = s.GOption() == 1.0f ? 1 : 0;
@@ -293,9 +280,7 @@ void FrmHyouka::Form_QueryUnload(bool& /*cancel*/, int unloadMode) {
 }
 
 void FrmHyouka::Form_Unload(bool& /*cancel*/) {
-  if (WindowState == kMinimized) return;
-  app_.host.SaveSetting(kApp, kSection, "HyoukaLeft", std::to_string(Left.get()));
-  app_.host.SaveSetting(kApp, kSection, "HyoukaTop", std::to_string(Top.get()));
+  SaveDialogPosition(app_.host, *this, "HyoukaLeft", "HyoukaTop");
 }
 
 void FrmHyouka::labelTerms() {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <filesystem>
 
 #include "app/config.h"
@@ -16,14 +15,13 @@
 #include "files/open_files.h"
 #include "files/safe_write.h"
 #include "sheet/app.h"
+#include "sheet/dialog_position.h"
 #include "ui/text.h"
 
 namespace krv {
 
 namespace {
 
-constexpr const char* kSection = "Settings";
-constexpr int32_t kDefaultPos = 1500;
 constexpr const char* kNoBinderName = "バインダファイル名を設定してください。";
 constexpr const char* kNoSelection = "データファイルを選択してください。";
 
@@ -31,14 +29,6 @@ void Tell(App& app, const std::string& text) { app.host.MsgBox(text, ui::Buttons
 
 bool Ask(App& app, const std::string& text) {
   return app.host.MsgBox(text, ui::Buttons::YesNo, ui::Icon::None, "KRV") == ui::Answer::Yes;
-}
-
-// A stored dialog edge in twips; an absent or unreadable value gives the default.
-int32_t StoredPos(ui::Host& host, const char* key) {
-  const std::string text = ui::Trim(host.GetSetting(config::SettingsName, kSection, key, std::to_string(kDefaultPos)));
-  int32_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() ? value : kDefaultPos;
 }
 
 void Place(ui::Control& c, int32_t left, int32_t top, int32_t width, int32_t height) {
@@ -118,8 +108,7 @@ std::vector<ui::Control*> FrmBind::TabOrder() {
 
 void FrmBind::Form_Load() {
   Sheet& s = app_.s;
-  Left = StoredPos(app_.host, "BindLeft");
-  Top = StoredPos(app_.host, "BindTop");
+  LoadDialogPosition(app_.host, *this, "BindLeft", "BindTop");
   // Each use starts without an action: closing by the frame does nothing.
   s.BindAction = 0;
   ChosenFile.clear();
@@ -136,9 +125,7 @@ void FrmBind::Form_Load() {
 }
 
 void FrmBind::Form_Unload(bool& /*cancel*/) {
-  if (WindowState == kMinimized) return;
-  app_.host.SaveSetting(config::SettingsName, kSection, "BindLeft", std::to_string(Left.get()));
-  app_.host.SaveSetting(config::SettingsName, kSection, "BindTop", std::to_string(Top.get()));
+  SaveDialogPosition(app_.host, *this, "BindLeft", "BindTop");
 }
 
 std::optional<std::string> FrmBind::AskFile(const char* title, bool binder) {

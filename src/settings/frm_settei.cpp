@@ -1,13 +1,13 @@
 #include "settings/frm_settei.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "settings/association.h"
 #include "settings/col_def_set.h"
 #include "settings/control_events.h"
 #include "sheet/app.h"
+#include "sheet/dialog_position.h"
 #include "sheet/sync.h"
 #include "ui/text.h"
 
@@ -15,19 +15,8 @@ namespace krv {
 
 namespace {
 
-constexpr const char* kApp = "KRV";
-constexpr const char* kSection = "Settings";
-constexpr int32_t kDefaultPos = 1500;
 
 std::string indexed(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
-
-// A stored dialog edge in twips; an absent or unreadable value gives the default.
-int32_t storedPos(ui::Host& host, const char* key) {
-  const std::string text = ui::Trim(host.GetSetting(kApp, kSection, key, std::to_string(kDefaultPos)));
-  int32_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() ? value : kDefaultPos;
-}
 
 }  // namespace
 
@@ -156,8 +145,7 @@ std::vector<ui::Control*> FrmSettei::Controls() {
 void FrmSettei::Form_Load() {
   Sheet& s = app_.s;
   buildControls();
-  Left = storedPos(app_.host, "SetteiLeft");
-  Top = storedPos(app_.host, "SetteiTop");
+  LoadDialogPosition(app_.host, *this, "SetteiLeft", "SetteiTop");
   s.SetteiCancel = 0;
 
   txtTitle.Text = ui::Trim(s.Head.Title);
@@ -255,9 +243,7 @@ void FrmSettei::Form_QueryUnload(bool& /*cancel*/, int unloadMode) {
 }
 
 void FrmSettei::Form_Unload(bool& /*cancel*/) {
-  if (WindowState == kMinimized) return;
-  app_.host.SaveSetting(kApp, kSection, "SetteiLeft", std::to_string(Left.get()));
-  app_.host.SaveSetting(kApp, kSection, "SetteiTop", std::to_string(Top.get()));
+  SaveDialogPosition(app_.host, *this, "SetteiLeft", "SetteiTop");
 }
 
 void FrmSettei::cmdTitleFont_Click() {
