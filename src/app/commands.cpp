@@ -17,6 +17,7 @@
 #include "files/frm_bind.h"
 #include "files/protect.h"
 #include "files/recent_files.h"
+#include "printing/printing_commands.h"
 #include "settings/col_def_set.h"
 #include "settings/formatting_commands.h"
 #include "settings/toolbar1.h"
@@ -54,6 +55,8 @@ void bindToolBar1(App& app) {
       {"SInc", ToolBar1_SInc},
       {"Lock", ToolBar1_Lock},
       {"Hyouka", mnuHyouka_Click},
+      {"Print", mnuFilePrint_Click},
+      {"Preview", mnuFilePrintPreview_Click},
   };
   auto& bar = app.frmMain.ToolBar1;
   bar.ButtonClick = [&app](ui::ToolButton& b) {
@@ -104,6 +107,7 @@ void BindMainCommands(App& app) {
   BindStructureCommands(app);
   BindFormattingCommands(app);
   BindEvaluationCommands(app);
+  BindPrintingCommands(app);
   for (MenuItem* menu : m.MenuBar) disableUnbound(*menu);
 }
 

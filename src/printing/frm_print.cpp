@@ -10,26 +10,14 @@
 #include "printing/frm_preview.h"
 #include "printing/printer_setup.h"
 #include "sheet/app.h"
+#include "sheet/dialog_position.h"
 #include "ui/text.h"
 
 namespace krv {
 
 namespace {
 
-constexpr const char* kApp = "KRV";
-constexpr const char* kSection = "Settings";
-constexpr int32_t kDefaultPos = 1500;
-
 std::string indexed(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
-
-// A stored dialog edge in twips; an absent value or one that is not a whole
-// number gives the default.
-int32_t storedPos(ui::Host& host, const char* key) {
-  const std::string text = ui::Trim(host.GetSetting(kApp, kSection, key, std::to_string(kDefaultPos)));
-  int32_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() ? value : kDefaultPos;
-}
 
 // A whole number, halves to the even neighbour.
 int whole(double v) { return static_cast<int>(std::nearbyint(v)); }
@@ -83,7 +71,6 @@ FrmPrint::FrmPrint(App& app) : ui::Form("frmPrint"), app_(app) {
     chkPrint[j].Click = [this, j] { chkPrint_Click(j); };
   }
   cmdPrint.Caption = "印　刷";
-  cmdPrint.Default = true;
   cmdPreview.Caption = "印刷ﾌﾟﾚﾋﾞｭｰ";
   cmdPrinterSet.Caption = "ﾌﾟﾘﾝﾀ設定";
   cmdCancel.Caption = "ｷｬﾝｾﾙ";
@@ -124,8 +111,7 @@ void FrmPrint::Form_Load() {
   const PrintSet& p = app_.s.Print;
   ++opening_;
   resetControls();
-  Left = storedPos(app_.host, "PrintLeft");
-  Top = storedPos(app_.host, "PrintTop");
+  LoadDialogPosition(app_.host, *this, "PrintLeft", "PrintTop");
   PrintIdle = -1;
   PrintCancel = -1;
   for (int i = 0; i < 4; ++i) {
@@ -148,10 +134,7 @@ void FrmPrint::Form_Load() {
 void FrmPrint::Form_Unload(bool& /*cancel*/) {
   // Closing during a run stops it before its next copy.
   if (PrintIdle == 0) PrintCancel = -1;
-  if (WindowState != kMinimized) {
-    app_.host.SaveSetting(kApp, kSection, "PrintLeft", std::to_string(Left.get()));
-    app_.host.SaveSetting(kApp, kSection, "PrintTop", std::to_string(Top.get()));
-  }
+  SaveDialogPosition(app_.host, *this, "PrintLeft", "PrintTop");
   PrintSet& p = app_.s.Print;
   for (int i = 0; i < 4; ++i) p.PrintMargin[i] = static_cast<int16_t>(whole(margin_[i]));
   p.PrintCopies = static_cast<int16_t>(copies_);

@@ -4,10 +4,13 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <typeindex>
 #include <unordered_map>
 
 #include "ui/host.h"
+
+class QPrinter;
 
 namespace ui {
 class Form;
@@ -61,6 +64,16 @@ class QtHost : public ui::Host {
   bool ShowHelp(const std::string& helpFile, HelpCommand command, int topic, const std::string& keyword) override;
   // Closes the help window, if it is open (at shut-down).
   void CloseHelp();
+  // The printers and the printer setup dialog (qt_host_print.cpp). With no
+  // printer installed the program prints into PDF files: the current
+  // printer is then "PDF", and each document asks where it goes.
+  std::vector<std::string> PrinterNames() override;
+  std::optional<ui::PrinterSettings> CurrentPrinter() override;
+  bool SelectPrinter(const std::string& deviceName) override;
+  bool SetPrinterProperty(ui::PrinterProperty property, int value) override;
+  std::optional<ui::PrinterSettings> PrinterSetupDialog(const ui::PrinterSettings& preset, ui::Form* owner,
+                                                        int32_t flags) override;
+  std::unique_ptr<ui::PageCanvas> BeginPrintJob(const std::string& title) override;
 
  private:
   QWidget* makeView(ui::Form& form, ui::Form* owner);
@@ -68,6 +81,13 @@ class QtHost : public ui::Host {
   std::unordered_map<ui::Form*, QWidget*> widgets_;
   bool hourglass_ = false;
   QPointer<HelpWindow> help_;
+  // The program's current printer, made at its first use.
+  QPrinter& printer();
+  struct PrinterDeleter {
+    void operator()(QPrinter* p) const;
+  };
+  std::unique_ptr<QPrinter, PrinterDeleter> printer_;
+  std::string lastPdf_;
 };
 
 }  // namespace krv::qt

@@ -10,6 +10,7 @@
 #include "qt/files_views.h"
 #include "qt/formatting_views.h"
 #include "qt/main_window.h"
+#include "qt/printing_views.h"
 #include "qt/qt_host.h"
 #include "qt/settings_views.h"
 #include "qt/startup_sequence.h"
@@ -35,6 +36,7 @@ int Run(QApplication& qapp) {
   RegisterFilesViews(host);
   RegisterBinderViews(host);
   RegisterSettingsViews(host);
+  RegisterPrintingViews(host);
   RegisterFormattingViews(host);
   RegisterEvaluationViews(host);
   BindMainCommands(*app);

@@ -51,7 +51,7 @@ TEST_F(PrinterSetupTest, APrinterIsLookedUpByItsNameWhateverTheCase) {
   EXPECT_EQ(host.printersSelected, (std::vector<std::string>{"Office Laser"}));
   // A name in lower case compares as changed, and is found again.
   host.printerDialogAnswers.push_back(Choice());
-  host.printerDialogAnswers.back().deviceName = "Office Laser";
+  host.printerDialogAnswers.back()->deviceName = "Office Laser";
   ShowPrinterDialog(*app, &m, kPrintSetupFlags);
   EXPECT_EQ(host.printersSelected.size(), 2u);
   EXPECT_EQ(host.printer->deviceName, "Office Laser");

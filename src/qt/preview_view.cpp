@@ -1,0 +1,143 @@
+#include "qt/preview_view.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include "printing/frm_preview.h"
+#include "qt/bind.h"
+#include "qt/placement.h"
+#include "qt/print_canvas.h"
+#include "qt/units.h"
+#include "sheet/app.h"
+
+namespace krv::qt {
+
+namespace {
+
+// The paper: it paints the picture the canvas keeps.
+class PaperWidget : public QWidget {
+ public:
+  explicit PaperWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+  PreviewCanvas* canvas = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    if (canvas && !canvas->Image().isNull())
+      p.drawImage(QPoint(0, 0), canvas->Image());
+    else
+      p.fillRect(rect(), Qt::white);
+    p.setPen(Qt::darkGray);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
+
+}  // namespace
+
+PreviewView::PreviewView(FrmPreview& form, QWidget* parent) : QWidget(parent, Qt::Window), form_(form) {
+  // The form outlives its views; each opening's view takes its hooks over.
+  for (ui::Control* c : form_.Controls()) c->onChange = nullptr;
+  form_.onChange = nullptr;
+  setWindowTitle(Q(form.Caption));
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(128, 128, 128));
+  setPalette(pal);
+
+  for (ui::CommandButton* b : {&form.cmdNext, &form.cmdBack, &form.cmdPrint, &form.cmdPrinter, &form.cmdClose}) {
+    auto* w = new QPushButton(Q(b->Caption), this);
+    w->setAutoDefault(false);
+    w->setFocusPolicy(Qt::TabFocus);
+    BindGeometry(*b, *w);
+    connect(w, &QPushButton::clicked, this, [b] {
+      if (b->Click) b->Click();
+    });
+  }
+  auto* paper = new PaperWidget(this);
+  paper_ = paper;
+  canvas_ = std::make_unique<PreviewCanvas>(*paper);
+  paper->canvas = canvas_.get();
+  BindGeometry(form.pctPaper, *paper);
+  form.Paper = canvas_.get();
+
+  // Refresh the main window's placement, which the preview takes over.
+  if (parent) ReadPlacement(*parent->window(), form.app().frmMain);
+
+  QPointer<PreviewView> self(this);
+  form.onClose = [self] {
+    if (self) self->close();
+  };
+  form.onRepaint = [self] {
+    if (self) self->repaint();
+  };
+  form.onChange = [self, &form](ui::Control&, ui::Control::Notice) {
+    if (!self) return;
+    self->setWindowTitle(Q(form.Caption));
+    if (form.MousePointer == ui::kPointerHourglass)
+      self->setCursor(Qt::WaitCursor);
+    else
+      self->unsetCursor();
+  };
+}
+
+PreviewView::~PreviewView() {
+  if (form_.Paper == canvas_.get()) form_.Paper = nullptr;
+}
+
+void PreviewView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (placed_) return;
+  placed_ = true;
+  ApplyPlacement(*this, form_);
+  layOut();
+  // Once the window is mapped, lay it exactly over the main window's
+  // client area (the frame offsets the window manager adds are not known
+  // before).
+  QPointer<PreviewView> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (!self || self->isMaximized() || !self->parentWidget()) return;
+    const QWidget* main = self->parentWidget()->window();
+    if (main->isVisible() && main->windowState() == Qt::WindowNoState) self->setGeometry(main->geometry());
+  });
+}
+
+void PreviewView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (placed_) layOut();
+}
+
+void PreviewView::layOut() {
+  if (!form_.IsLoaded()) return;
+  const double dpi = DpiOf(this);
+  form_.ScaleWidth = ToTwips(width(), dpi);
+  form_.ScaleHeight = ToTwips(height(), dpi);
+  form_.Form_Resize();
+}
+
+void PreviewView::closeEvent(QCloseEvent* event) {
+  if (form_.IsLoaded()) {
+    bool cancel = false;
+    form_.Form_QueryUnload(cancel, 0);
+    if (cancel) {
+      event->ignore();
+      return;
+    }
+    form_.Unload();
+  }
+  form_.Paper = nullptr;
+  event->accept();
+}
+
+void PreviewView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && form_.cmdClose.Click) {
+    form_.cmdClose.Click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace krv::qt

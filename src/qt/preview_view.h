@@ -1,0 +1,37 @@
+// The preview window's view: the row of buttons along the top and the
+// paper, a picture kept as an image, laid where the form places them.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+namespace krv {
+class FrmPreview;
+}
+
+namespace krv::qt {
+
+class PreviewCanvas;
+
+class PreviewView : public QWidget {
+  Q_OBJECT
+ public:
+  PreviewView(FrmPreview& form, QWidget* parent);
+  ~PreviewView() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void layOut();
+
+  FrmPreview& form_;
+  QWidget* paper_ = nullptr;
+  std::unique_ptr<PreviewCanvas> canvas_;
+  bool placed_ = false;
+};
+
+}  // namespace krv::qt

@@ -1,0 +1,178 @@
+#include "qt/print_canvas.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPen>
+#include <QPrinter>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "qt/bind.h"
+#include "qt/fonts.h"
+#include "qt/units.h"
+
+namespace krv::qt {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+constexpr double kTwipsPerMm = 1440.0 / 25.4;
+constexpr double kDefaultPoints = 10.0;
+
+QPen boxPen(int pixels) {
+  QPen pen(Qt::black);
+  pen.setWidth(std::max(1, pixels));
+  pen.setJoinStyle(Qt::MiterJoin);
+  return pen;
+}
+
+}  // namespace
+
+QFont PageFont(const ui::Font& font) {
+  QFont f(SubstituteFamily(Q(font.name)));
+  f.setPointSizeF(font.size > 0 ? font.size : kDefaultPoints);
+  f.setBold(font.bold);
+  f.setItalic(font.italic);
+  f.setUnderline(font.underline);
+  return f;
+}
+
+// --- the printer
+
+PrinterCanvas::PrinterCanvas(QPrinter& printer) : printer_(printer) {
+  const QRectF paper = printer.pageLayout().fullRect(QPageLayout::Millimeter);
+  const QRectF page = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+  paperWidth_ = paper.width() * kTwipsPerMm;
+  paperHeight_ = paper.height() * kTwipsPerMm;
+  scaleWidth_ = page.width() * kTwipsPerMm;
+  scaleHeight_ = page.height() * kTwipsPerMm;
+  const int dpiX = std::max(1, printer.logicalDpiX()), dpiY = std::max(1, printer.logicalDpiY());
+  perPixelX_ = kTwipsPerInch / dpiX;
+  perPixelY_ = kTwipsPerInch / dpiY;
+  ok_ = painter_.begin(&printer);
+  if (ok_) painter_.setRenderHint(QPainter::TextAntialiasing);
+}
+
+PrinterCanvas::~PrinterCanvas() {
+  if (ok_ && !ended_) {
+    printer_.abort();
+    painter_.end();
+  }
+}
+
+void PrinterCanvas::SetFont(const ui::Font& font) {
+  if (!ok_ || font_ == font) return;
+  font_ = font;
+  painter_.setFont(PageFont(font));
+  metrics_.emplace(painter_.font(), &printer_);
+}
+
+void PrinterCanvas::SetForeColor(ui::Color color) { color_ = ToQColor(color); }
+
+const QFontMetricsF& PrinterCanvas::metrics() {
+  if (!metrics_) metrics_.emplace(painter_.font(), &printer_);
+  return *metrics_;
+}
+
+double PrinterCanvas::TextWidth(const std::string& text) { return metrics().horizontalAdvance(Q(text)) * perPixelX_; }
+
+double PrinterCanvas::TextHeight(const std::string& /*text*/) { return metrics().height() * perPixelY_; }
+
+void PrinterCanvas::DrawText(double x, double y, const std::string& text) {
+  if (!ok_) return;
+  painter_.setPen(color_);
+  painter_.drawText(px(x, y) + QPointF(0, metrics().ascent()), Q(text));
+}
+
+void PrinterCanvas::Box(double x1, double y1, double x2, double y2) {
+  if (!ok_) return;
+  painter_.setPen(boxPen(drawWidth_));
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawRect(QRectF(px(x1, y1), px(x2, y2)));
+}
+
+void PrinterCanvas::NewPage() {
+  if (ok_) printer_.newPage();
+}
+
+bool PrinterCanvas::EndDoc() {
+  if (!ok_ || ended_) return false;
+  ended_ = true;
+  return painter_.end() && printer_.printerState() != QPrinter::Error;
+}
+
+// --- the preview's picture
+
+PreviewCanvas::PreviewCanvas(QWidget& surface) : surface_(&surface) { font_ = PageFont(ui::Font{}); }
+
+double PreviewCanvas::TwipsPerPixelX() const { return kTwipsPerInch / DpiOf(surface_); }
+
+double PreviewCanvas::TwipsPerPixelY() const {
+  return kTwipsPerInch / (surface_ ? std::max(1, surface_->logicalDpiY()) : 96);
+}
+
+void PreviewCanvas::SetScale(double width, double height) {
+  scaleWidth_ = width > 0 ? width : 1;
+  scaleHeight_ = height > 0 ? height : 1;
+  const QSize size = surface_ ? surface_->size() : QSize(1, 1);
+  if (image_.size() != size) {
+    image_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // Points on the picture are the screen's points.
+    const double dpi = DpiOf(surface_);
+    image_.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+    image_.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
+    metrics_.reset();
+  }
+  Cls();
+}
+
+void PreviewCanvas::Cls() {
+  image_.fill(Qt::white);
+  if (surface_) surface_->update();
+}
+
+void PreviewCanvas::SetFont(const ui::Font& font) {
+  if (lastFont_ == font) return;
+  lastFont_ = font;
+  font_ = PageFont(font);
+  metrics_.reset();
+}
+
+const QFontMetricsF& PreviewCanvas::metrics() {
+  if (!metrics_) metrics_.emplace(font_, &image_);
+  return *metrics_;
+}
+
+void PreviewCanvas::SetForeColor(ui::Color color) { color_ = ToQColor(color); }
+
+double PreviewCanvas::TextWidth(const std::string& text) {
+  if (image_.isNull()) return 0;
+  return metrics().horizontalAdvance(Q(text)) / sx();
+}
+
+double PreviewCanvas::TextHeight(const std::string& /*text*/) {
+  if (image_.isNull()) return 0;
+  return metrics().height() / sy();
+}
+
+void PreviewCanvas::DrawText(double x, double y, const std::string& text) {
+  if (image_.isNull()) return;
+  QPainter p(&image_);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setFont(font_);
+  p.setPen(color_);
+  p.drawText(QPointF(x * sx(), y * sy() + metrics().ascent()), Q(text));
+  if (surface_) surface_->update();
+}
+
+void PreviewCanvas::Box(double x1, double y1, double x2, double y2) {
+  if (image_.isNull()) return;
+  QPainter p(&image_);
+  p.setPen(boxPen(drawWidth_));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(QPointF(x1 * sx(), y1 * sy()), QPointF(x2 * sx(), y2 * sy())));
+  if (surface_) surface_->update();
+}
+
+}  // namespace krv::qt

@@ -1,0 +1,149 @@
+// The printing views and canvases on the real toolkit: a page printed into a
+// PDF file, the print dialog opened and closed modelessly, and the preview
+// drawing its page into its picture.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "printing/frm_preview.h"
+#include "printing/frm_print.h"
+#include "printing/page_layout.h"
+#include "printing/printing_commands.h"
+#include "qt/print_canvas.h"
+#include "qt/printing_views.h"
+#include "qt/qt_host.h"
+#include "sheet/app.h"
+#include "sheet/sync.h"
+#include "support/sheet_fixture.h"
+
+namespace krv::qt {
+namespace {
+
+// The real host with a settings store of its own, so that the tests leave
+// the user's settings alone.
+class TestHost : public QtHost {
+ public:
+  std::map<std::string, std::string> settings;
+  std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
+                         const std::string& fallback) override {
+    auto it = settings.find(app + "/" + section + "/" + key);
+    return it == settings.end() ? fallback : it->second;
+  }
+  void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                   const std::string& value) override {
+    settings[app + "/" + section + "/" + key] = value;
+  }
+};
+
+TEST(PrinterCanvasTest, APagePrintedIntoAPdfFile) {
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  const QString path = dir.filePath("page.pdf");
+  printer.setOutputFileName(path);
+  {
+    PrinterCanvas canvas(printer);
+    ASSERT_TRUE(canvas.Ok());
+    EXPECT_NEAR(canvas.PaperWidth(), 11906, 2);
+    EXPECT_NEAR(canvas.PaperHeight(), 16838, 2);
+    EXPECT_LE(canvas.ScaleWidth(), canvas.PaperWidth());
+    EXPECT_NEAR(canvas.TwipsPerPixelY(), 1.2, 0.01);  // 1200 dots an inch
+    canvas.SetFont(ui::Font{"ＭＳ 明朝", 10});
+    EXPECT_GT(canvas.TextHeight("1"), 180);  // a 10-point line
+    EXPECT_LT(canvas.TextHeight("1"), 320);
+    EXPECT_GT(canvas.TextWidth("生徒"), canvas.TextWidth("生"));
+    canvas.CurrentX = 567;
+    canvas.CurrentY = 567;
+    canvas.Print("成績一覧");
+    canvas.Box(567, 1200, 2000, 1500);
+    canvas.NewPage();
+    canvas.Print("2");
+    EXPECT_TRUE(canvas.EndDoc());
+  }
+  EXPECT_GT(QFileInfo(path).size(), 500);
+}
+
+class PrintingViewTest : public test::AppTest<TestHost> {
+ protected:
+  void SetUp() override {
+    test::StartUpSheet(*app);
+    RegisterPrintingViews(host);
+    main = std::make_unique<QWidget>();
+    main->resize(800, 600);
+    host.SetWidgetOf(m, main.get());
+    main->show();
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != main.get()) w->close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  static void settle() {
+    for (int i = 0; i < 3; ++i) {
+      QApplication::processEvents();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+  std::unique_ptr<QWidget> main;
+};
+
+TEST_F(PrintingViewTest, ThePrintDialogOpensModelesslyAndLoadsAfreshEachTime) {
+  mnuFilePrint_Click(*app);
+  FrmPrint& form = app->Dialog<FrmPrint>();
+  QWidget* view = host.WidgetOf(&form);
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->isVisible());
+  EXPECT_FALSE(view->isModal());
+  form.txtMargin[0].Text = "33";
+  form.txtMargin[0].Change();
+  view->close();
+  settle();
+  EXPECT_FALSE(form.IsLoaded());
+  EXPECT_EQ(host.WidgetOf(&form), nullptr);
+  EXPECT_EQ(s.Print.PrintMargin[0], 33);
+  mnuFilePrint_Click(*app);
+  EXPECT_TRUE(form.IsLoaded());
+  EXPECT_EQ(form.txtMargin[0].Text.get(), "33");
+}
+
+TEST_F(PrintingViewTest, ThePreviewDrawsItsPageOnThePicture) {
+  const int slot = test::AppendStudent(s, 1, 1, 1, "山田");
+  s.Student[slot].RowHeight = 300;
+  DispData(*app, 0);
+  m.Left = 0;
+  m.Top = 0;
+  m.Width = 9000;
+  m.Height = 7000;
+  mnuFilePrintPreview_Click(*app);
+  FrmPreview& form = app->Dialog<FrmPreview>();
+  ASSERT_TRUE(form.IsLoaded());
+  ASSERT_NE(form.Paper, nullptr);
+  settle();
+  EXPECT_TRUE(form.pctPaper.Visible);
+  EXPECT_GT(form.Zoom, 0.0f);
+  auto* canvas = static_cast<PreviewCanvas*>(form.Paper);
+  const QImage& image = canvas->Image();
+  ASSERT_FALSE(image.isNull());
+  int dark = 0;
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2)
+      if (qGray(image.pixel(x, y)) < 128) ++dark;
+  EXPECT_GT(dark, 50);  // boxes and texts
+  form.cmdClose_Click();
+  settle();
+  EXPECT_EQ(form.Paper, nullptr);
+}
+
+}  // namespace
+}  // namespace krv::qt
