@@ -1,5 +1,7 @@
 #include "editing/cell_editor.h"
 
+#include "editing/overlay.h"
+
 #include "editing/grid_nav.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
@@ -185,22 +187,11 @@ void CellEditor::GText1_GotFocus() {
   app_.frmMain.txtInput.SetFocus();
 }
 
-// The overlay lies over the current cell: the grid's position plus the
-// sizes of the rows above and the columns to the left that are in sight
-// (frozen ones always are), with the grid's own font.
+// The overlay lies over the current cell, with the grid's own font.
 void CellEditor::placeOverlay() {
   auto& m = app_.frmMain;
   const ui::Grid& g = m.Grid1;
-  int32_t top = g.Top() + 20;
-  for (int r = 0; r < g.Row(); ++r)
-    if (g.RowIsVisible(r)) top += g.RowHeight(r);
-  int32_t left = g.Left() + 40;
-  for (int c = 0; c < g.Col(); ++c)
-    if (g.ColIsVisible(c)) left += g.ColWidth(c);
-  m.GText1.Top = top;
-  m.GText1.Left = left;
-  m.GText1.Width = g.ColWidth(g.Col());
-  m.GText1.Height = g.RowHeight(g.Row());
+  PlaceOverCurrentCell(g, m.GText1);
   m.GText1.TextFont = g.GridFont();
   m.GText1.Visible = true;
 }

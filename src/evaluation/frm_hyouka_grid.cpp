@@ -6,6 +6,7 @@
 #include <string>
 
 #include "evaluation/frm_hyouka.h"
+#include "editing/overlay.h"
 #include "sheet/app.h"
 #include "ui/text.h"
 
@@ -135,19 +136,7 @@ void FrmHyouka::gridKeyUp(GridPage p, int& keyCode) {
   p.input.SetFocus();
 }
 
-void FrmHyouka::placeOverlay(GridPage p) {
-  const ui::Grid& g = p.grid;
-  int32_t top = g.Top() + 20;
-  for (int r = 0; r < g.Row(); ++r)
-    if (g.RowIsVisible(r)) top += g.RowHeight(r);
-  int32_t left = g.Left() + 40;
-  for (int c = 0; c < g.Col(); ++c)
-    if (g.ColIsVisible(c)) left += g.ColWidth(c);
-  p.overlay.Top = top;
-  p.overlay.Left = left;
-  p.overlay.Width = g.ColWidth(g.Col());
-  p.overlay.Height = g.RowHeight(g.Row());
-}
+void FrmHyouka::placeOverlay(GridPage p) { PlaceOverCurrentCell(p.grid, p.overlay); }
 
 // The input line receives the focus: the overlay is laid over the current
 // cell, and both are seeded by the way the edit began.
