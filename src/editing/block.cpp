@@ -1,10 +1,14 @@
 #include "editing/block.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <optional>
 
 #include "editing/cell_editor.h"
 #include "editing/commit.h"
 #include "sheet/app.h"
+#include "sheet/cells.h"
 #include "ui/text.h"
 
 namespace krv {
@@ -38,6 +42,34 @@ std::string CellBlockText(const ui::Grid& g, const Block& b) {
 
 namespace {
 
+// The stored number shown in grid cell (row, col) of a student row with a
+// record, when the cell shows one.
+std::optional<float> StoredNumber(const Sheet& s, int row, int col) {
+  if (row < 2 || row - 1 > kMaxStudents || col < 0 || col >= s.ColCount || col >= kColumnIds) return std::nullopt;
+  const int slot = s.RowIdx[row - 1];
+  const int d = s.ColMap[col];
+  if (slot < 1 || slot > kMaxStudents || d < 0 || d >= kColumnIds) return std::nullopt;
+  const StudentRec& rec = s.Student[slot];
+  const cells::Column& k = cells::ColumnOf(d);
+  switch (k.kind) {
+    case cells::Kind::Score: return rec.Score[k.t][k.v][k.k];
+    case cells::Kind::TermTotal: return rec.Total[k.t];
+    case cells::Kind::GrandTotal: return rec.Total[3];
+    case cells::Kind::KojinValue: return rec.KojinValue[k.t][k.v];
+    case cells::Kind::KantenValue: return rec.KantenValue[k.t][k.v];
+    default: return std::nullopt;
+  }
+}
+
+std::string UndoCellText(const App& app, int row, int col) {
+  const std::string& shown = app.frmMain.Grid1.TextMatrix(row, col);
+  const std::optional<float> stored = StoredNumber(app.s, row, col);
+  if (!stored || IsNoScore(*stored)) return shown;
+  const double read = ui::Val(shown);
+  if (std::fabs(read) <= static_cast<double>(FLT_MAX) && static_cast<float>(read) == *stored) return shown;
+  return ui::PlainNumberText(*stored);
+}
+
 bool ColumnLocked(const Sheet& s, int c) {
   if (c < 0 || c >= s.ColCount || c >= kColumnIds) return false;
   const int d = s.ColMap[c];
@@ -45,6 +77,18 @@ bool ColumnLocked(const Sheet& s, int c) {
 }
 
 }  // namespace
+
+std::string UndoBlockText(const App& app, const Block& b) {
+  std::string out;
+  for (int r = b.r1; r <= b.r2; ++r) {
+    for (int c = b.c1; c <= b.c2; ++c) {
+      if (c > b.c1) out += '\t';
+      out += UndoCellText(app, r, c);
+    }
+    out += "\r\n";
+  }
+  return out;
+}
 
 bool BlockLocked(App& app, int c1, int c2) {
   bool locked = false;

@@ -38,6 +38,12 @@ bool CellEditOpen(App& app);
 // every row, the last one included. Cells outside the grid read empty.
 std::string CellBlockText(const ui::Grid& grid, const Block& block);
 
+// The same for an undo record: a number cell of a student row whose shown
+// text does not read back as the stored value (rounded by its format, or
+// grouped with separators) holds the stored value, so that the replay, which
+// reads the texts, returns it unchanged.
+std::string UndoBlockText(const App& app, const Block& block);
+
 // The lock rule over grid columns c1..c2: a locked column (any ColLocked but
 // 0) is refused with a message, the one-column form or the range form. True
 // when the command must stop.

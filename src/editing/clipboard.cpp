@@ -34,13 +34,14 @@ void ClearBlock(App& app, const Block& b) {
   if (BlockLocked(app, b.c1, b.c2)) return;
   Grid2KRV(app, 1);
   g.SetRedraw(false);
-  const std::string text = TakeBlockText(g, b);
+  const std::string undoText = UndoBlockText(app, b);
+  TakeBlockText(g, b);
   for (int r = b.r1; r <= b.r2; ++r)
     if (r >= 2) Grid1L2KRV(app, r);
   if (b.r1 <= 1) GridT2KRV(app);
   Calc(app);
   DispData(app, 1);
-  PushCellsUndo(app, b, text);
+  PushCellsUndo(app, b, undoText);
 }
 
 }  // namespace
@@ -59,13 +60,14 @@ void mnuEditCut_Click(App& app) {
   const Block b = SelectedBlock(g);
   if (BlockLocked(app, b.c1, b.c2)) return;
   Grid2KRV(app, 1);
+  const std::string undoText = UndoBlockText(app, b);
   const std::string text = TakeBlockText(g, b);
   GridT2KRV(app);
   Grid2KRV(app, 0);
   Calc(app);
   DispData(app, 1);
   app.host.SetClipboardText(text);
-  PushCellsUndo(app, b, text);
+  PushCellsUndo(app, b, undoText);
 }
 
 void mnuEditDel_Click(App& app) {

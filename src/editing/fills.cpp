@@ -29,7 +29,7 @@ void RunFill(App& app, const std::function<void(const Block&)>& fill) {
   }
   Grid2KRV(app, 1);
   SetUndo(app, UndoCells, static_cast<int16_t>(b.r1), static_cast<int16_t>(b.r2), static_cast<int16_t>(b.c1),
-          static_cast<int16_t>(b.c2), CellBlockText(g, b));
+          static_cast<int16_t>(b.c2), UndoBlockText(app, b));
   // A single cell is filled with nothing.
   if (b.r1 != b.r2 || b.c1 != b.c2) {
     g.SetRedraw(false);

@@ -107,27 +107,24 @@ void AppendSettings(const Sheet& s, int col, std::string& out) {
   field(ui::IntText(f.ColFontUnderline[col]));
 }
 
-// A mark as the grid shows it, without thousands separators: the undo
-// replay reads the leading number, which would stop at the first one.
-std::string ShownMark(const std::string& text) {
-  std::string out = text;
-  std::erase(out, ',');
-  return out;
-}
+// A mark as the record holds it (empty for none). The grid's text would be
+// the formatted form, which a number format may have rounded.
+std::string StoredMark(float mark) { return IsNoScore(mark) ? std::string() : ui::FloatText(mark); }
 
 // The record of a deletion of items a..a+count-1 shown in grid columns
 // c1..c2: their settings, then per student row its slot and the marks.
 std::string DeletedItemsPayload(App& app, const ItemPlace& first, const ColRange& sel) {
   const Sheet& s = app.s;
-  const ui::Grid& g = app.frmMain.Grid1;
   std::string out;
   for (int i = 0; i < sel.count(); ++i) AppendSettings(s, ColItem(first.t, first.v, first.i + i), out);
   const int n = std::clamp<int>(s.RowIdx[0], 0, kMaxStudents);
   for (int k = 1; k <= n; ++k) {
-    out += ui::IntText(s.RowIdx[k]);
-    for (int c = sel.c1; c <= sel.c2; ++c) {
+    const int slot = s.RowIdx[k];
+    const bool has = slot >= 1 && slot <= kMaxStudents;
+    out += ui::IntText(slot);
+    for (int i = 0; i < sel.count(); ++i) {
       out += '\t';
-      out += ShownMark(g.TextMatrix(k + 1, c));
+      if (has) out += StoredMark(s.Student[slot].Score[first.t][first.v][first.i + i]);
     }
     out += "\r\n";
   }

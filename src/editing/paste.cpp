@@ -30,7 +30,7 @@ void Tell(App& app, const char* text) { app.host.MsgBox(text, ui::Buttons::OK, u
 
 void PushUndo(App& app, const Block& b) {
   SetUndo(app, UndoCells, static_cast<int16_t>(b.r1), static_cast<int16_t>(b.r2), static_cast<int16_t>(b.c1),
-          static_cast<int16_t>(b.c2), CellBlockText(app.frmMain.Grid1, b));
+          static_cast<int16_t>(b.c2), UndoBlockText(app, b));
 }
 
 // The block laid out row by row from (r1, c1). A row that holds fewer

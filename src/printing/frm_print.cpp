@@ -4,6 +4,7 @@
 #include "printing/frm_print.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -19,8 +20,14 @@ namespace {
 
 std::string indexed(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
 
-// A whole number, halves to the even neighbour.
-int whole(double v) { return static_cast<int>(std::nearbyint(v)); }
+// A whole number, halves to the even neighbour; a number beyond the int
+// range becomes its nearest end (converting it as it stands is undefined).
+int whole(double v) {
+  const double r = std::nearbyint(v);
+  if (!(r > INT_MIN)) return INT_MIN;
+  if (!(r < INT_MAX)) return INT_MAX;
+  return static_cast<int>(r);
+}
 
 }  // namespace
 

@@ -108,6 +108,8 @@ std::string QtHost::ClipboardText() {
   QString text = QApplication::clipboard()->text();
   text.replace("\r\n", "\n");
   text.replace('\n', "\r\n");
+  // Text copied from an editor often lacks the line end of its last row.
+  if (!text.isEmpty() && !text.endsWith("\r\n")) text += "\r\n";
   return text.toStdString();
 }
 

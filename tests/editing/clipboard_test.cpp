@@ -80,6 +80,27 @@ TEST_F(ClipboardTest, CommandsDoNothingOnAFrozenAreaOrWhileACellIsEdited) {
   EXPECT_TRUE(sheet().UndoBuf[0].empty());
 }
 
+// Cut and Delete hand the shown texts to the clipboard but keep the stored
+// marks for undo: a grouped "1,234" or a rounded "76" would come back changed.
+TEST_F(ClipboardTest, UndoOfCutOrDeleteReturnsMarksAFormatChangesOnScreen) {
+  sheet().Disp.ColNumFmt[ColItem(0, 0, 1)] = 1000;  // thousands separators
+  sheet().Disp.ColNumFmt[ColItem(0, 0, 2)] = 10;    // no decimals
+  SetMarks(1, {1234, 75.5f, 90});
+  Calc(*app);
+  DispData(*app, 0);
+  for (auto command : {mnuEditCut_Click, mnuEditDel_Click}) {
+    SelectMarks();
+    command(*app);
+    ASSERT_TRUE(IsNoScore(Mark(1, 1)));
+    Undo(*app);
+    EXPECT_EQ(Mark(1, 1), 1234.0f);
+    EXPECT_EQ(Mark(1, 2), 75.5f);
+    EXPECT_EQ(Mark(2, 2), 60.0f);
+    EXPECT_TRUE(IsNoScore(Mark(2, 1)));
+  }
+  EXPECT_EQ(host.clipboard, "1,234\t76\t90\r\n\t60\t70\r\n");
+}
+
 TEST_F(ClipboardTest, CutEmptiesTheBlockAndUndoBringsItBack) {
   SelectMarks();
   mnuEditCut_Click(*app);

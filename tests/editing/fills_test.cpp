@@ -85,11 +85,12 @@ TEST_F(FillsTest, SameValueFillTakesTheShownTextAndUndoTakesItBack) {
   EXPECT_EQ(Mark(3, 1), 72.5f);
   EXPECT_EQ(Mark(5, 1), 72.5f);
   EXPECT_EQ(sheet().UndoBuf[0], UndoRecordText(UndoCells, 2, 5, static_cast<int16_t>(item1),
-                                               static_cast<int16_t>(item1), "72.5\r\n40.0\r\n\r\n\r\n"));
+                                               static_cast<int16_t>(item1), "72.456\r\n40.0\r\n\r\n\r\n"));
   EXPECT_EQ(sheet().Modified, 1);
 
   Undo(*app);
   EXPECT_EQ(Column(item1, 3, 5), (std::vector<std::string>{"40.0", "", ""}));
+  EXPECT_EQ(Mark(2, 1), 72.456f);
   EXPECT_EQ(Mark(3, 1), 40.0f);
   EXPECT_TRUE(IsNoScore(Mark(4, 1)));
 }

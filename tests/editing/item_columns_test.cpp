@@ -252,6 +252,26 @@ TEST_F(ItemColumnsTest, DeletedLastItemsKeepTheirLooksAndComeBack) {
   EXPECT_EQ(Snapshot(0, 0), before);
 }
 
+// The grid shows item 3 with no decimals; undoing its deletion brings back
+// the marks as they were stored, not as they were shown.
+TEST_F(ItemColumnsTest, UndoingADeletionReturnsMarksAFormatRounded) {
+  Mark(1, 0, 0, 3) = 72.5f;
+  Mark(2, 0, 0, 3) = 1234.25f;
+  Mark(3, 0, 0, 3) = NoScore;
+  Calc(*app);
+  DispData(*app, 0);
+  ASSERT_EQ(grid().TextMatrix(2, GridColOf(ColItem(0, 0, 3))), "73");
+  const std::string before = Snapshot(0, 0);
+  SelectItems(0, 0, 3, 3);
+  ColDelete(*app);
+  ASSERT_TRUE(host.messages.empty());
+  Undo(*app);
+  EXPECT_EQ(Mark(1, 0, 0, 3), 72.5f);
+  EXPECT_EQ(Mark(2, 0, 0, 3), 1234.25f);
+  EXPECT_TRUE(IsNoScore(Mark(3, 0, 0, 3)));
+  EXPECT_EQ(Snapshot(0, 0), before);
+}
+
 TEST_F(ItemColumnsTest, AViewpointKeepsAtLeastOneItem) {
   std::string before = Snapshot(0, 0);
   SelectItems(0, 0, 1, 5);

@@ -77,6 +77,28 @@ TEST_F(PasteTest, OneValueFillsTheSelectionAndUndoTakesItBack) {
   EXPECT_EQ(sheet().Student[1].Total[0], 60.0f);
 }
 
+// Marks a number format shows rounded or grouped come back whole.
+TEST_F(PasteTest, UndoReturnsTheStoredMarksNotTheirShownForm) {
+  sheet().Disp.ColNumFmt[ColItem(0, 0, 1)] = 10;    // no decimals
+  sheet().Disp.ColNumFmt[ColItem(0, 0, 2)] = 1000;  // thousands separators
+  sheet().Student[1].Score[0][0][1] = 72.5f;
+  sheet().Student[1].Score[0][0][2] = 1234.0f;
+  Calc(*app);
+  DispData(*app, 0);
+  ASSERT_EQ(Cell(2, item1), "73");
+  ASSERT_EQ(Cell(2, item1 + 1), "1,234");
+  grid().Select(2, item1, 3, item1 + 2);
+  Paste("1\t2\t3\r\n4\t5\t6\r\n");
+  ASSERT_EQ(Mark(2, 1), 1.0f);
+  Undo(*app);
+  EXPECT_EQ(Mark(2, 1), 72.5f);
+  EXPECT_EQ(Mark(2, 2), 1234.0f);
+  EXPECT_EQ(Mark(2, 3), 30.0f);
+  EXPECT_TRUE(IsNoScore(Mark(3, 1)));
+  EXPECT_EQ(Cell(2, item1), "73");
+  EXPECT_EQ(Cell(2, item1 + 1), "1,234");
+}
+
 TEST_F(PasteTest, ABlockIsLaidFromTheTopLeftCellWhichBecomesCurrent) {
   grid().Select(4, item1 + 1, 3, item1);  // anchor at the bottom right
   Paste("1\t2\r\n3\t4\r\n5\t6\r\n");

@@ -120,11 +120,17 @@ TEST_F(FrmPrintTest, TypedValuesAreRangeCheckedAndOthersKeepThePreviousOne) {
   struct CopiesCase {
     const char* text;
     int copies;
-  } copies[] = {{"3", 3}, {"0", 3}, {"100", 3}, {"99", 99}, {"many", 99}, {"1", 1}};
+  } copies[] = {{"3", 3},     {"0", 3},           {"100", 3},         {"99", 99},
+                {"many", 99},  {"4294967299", 99}, {"-4294967295", 99}, {"1e300", 99},
+                {"-1e300", 99}, {"1", 1}};
   for (const CopiesCase& c : copies) {
     Type(f.txtCopies, c.text);
     EXPECT_EQ(f.Copies(), c.copies) << c.text;
   }
+  // A number far beyond any count leaves the box showing the kept one.
+  Type(f.txtCopies, "1e300");
+  f.txtCopies.LostFocus();
+  EXPECT_EQ(f.txtCopies.Text.get(), "1");
   f.Unload();
   EXPECT_EQ(s.Print.PrintMargin[2], 13);
   EXPECT_EQ(s.Print.PrintCopies, 1);
