@@ -66,28 +66,20 @@ bool PrintKumi(App& app, ui::PageCanvas& printer, const PrintOptions& options, c
                const std::function<void(int pageNo)>& onPage) {
   GridHold hold(app);
   PageLayout layout(app, printer, options, PrinterFrame(printer), PageLayout::Surface::Printer);
-  const int lastRow = layout.LastRow(), lastCol = layout.LastCol();
-  int pageNo = 0;
-  bool pageStarted = false;
+  const int lastRow = layout.LastRow();
+  PageRun run;
   for (int kumi = kFirstKumi; kumi <= kLastKumi; ++kumi) {
     if (counts[kumi] <= 0) continue;
     int startRow = 0, endRow = 0;
     do {
       endRow = layout.RowEndKumi(kumi, startRow, lastRow);
-      int startCol = layout.FirstCol(), endCol = 0;
-      do {
-        endCol = layout.ColEnd(startCol, lastCol);
-        if (pageStarted) printer.NewPage();
-        ++pageNo;
-        if (onPage) onPage(pageNo);
+      PrintColumnStrips(layout, printer, run, onPage, [&](int startCol, int endCol, int pageNo) {
         layout.PageKumi(kumi, startRow, endRow, startCol, endCol, pageNo);
-        pageStarted = true;
-        startCol = endCol + 1;
-      } while (endCol < lastCol);
+      });
       startRow = endRow + 1;
     } while (endRow < lastRow);
   }
-  return !pageStarted || printer.EndDoc();
+  return !run.started || printer.EndDoc();
 }
 
 }  // namespace krv

@@ -236,29 +236,37 @@ GridHold::~GridHold() {
   grid.SetRedraw(redraw_);
 }
 
+void PrintColumnStrips(PageLayout& layout, ui::PageCanvas& printer, PageRun& run,
+                       const std::function<void(int pageNo)>& onPage,
+                       const std::function<void(int startCol, int endCol, int pageNo)>& drawPage) {
+  const int lastCol = layout.LastCol();
+  int startCol = layout.FirstCol(), endCol = 0;
+  do {
+    endCol = layout.ColEnd(startCol, lastCol);
+    if (run.started) printer.NewPage();
+    ++run.pageNo;
+    if (onPage) onPage(run.pageNo);
+    drawPage(startCol, endCol, run.pageNo);
+    run.started = true;
+    startCol = endCol + 1;
+  } while (endCol < lastCol);
+}
+
 bool PrintAll(App& app, ui::PageCanvas& printer, const PrintOptions& options,
               const std::function<void(int pageNo)>& onPage) {
   GridHold hold(app);
   PageLayout layout(app, printer, options, PrinterFrame(printer), PageLayout::Surface::Printer);
-  const int lastRow = layout.LastRow(), lastCol = layout.LastCol();
-  int pageNo = 0;
-  bool pageStarted = false;
+  const int lastRow = layout.LastRow();
+  PageRun run;
   int startRow = 0, endRow = 0;
   do {
     endRow = layout.RowEnd(startRow, lastRow);
-    int startCol = layout.FirstCol(), endCol = 0;
-    do {
-      endCol = layout.ColEnd(startCol, lastCol);
-      if (pageStarted) printer.NewPage();
-      ++pageNo;
-      if (onPage) onPage(pageNo);
+    PrintColumnStrips(layout, printer, run, onPage, [&](int startCol, int endCol, int pageNo) {
       layout.Page(startRow, endRow, startCol, endCol, pageNo);
-      pageStarted = true;
-      startCol = endCol + 1;
-    } while (endCol < lastCol);
+    });
     startRow = endRow + 1;
   } while (endRow < lastRow);
-  return !pageStarted || printer.EndDoc();
+  return !run.started || printer.EndDoc();
 }
 
 }  // namespace krv

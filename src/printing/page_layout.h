@@ -143,6 +143,18 @@ class GridHold {
 // Prints one copy continuously: every column strip of a row block from left
 // to right, then the next block. `onPage` is told each page number as its
 // page begins. False when the printer could not finish the document.
+// Pages already printed in a job, for the page numbers and the page breaks.
+struct PageRun {
+  int pageNo = 0;
+  bool started = false;
+};
+// Prints one block of rows as pages of column strips, left to right: a new
+// page before each but the job's first, `onPage` told its number, `drawPage`
+// given the strip's columns and the page number.
+void PrintColumnStrips(PageLayout& layout, ui::PageCanvas& printer, PageRun& run,
+                       const std::function<void(int pageNo)>& onPage,
+                       const std::function<void(int startCol, int endCol, int pageNo)>& drawPage);
+
 bool PrintAll(App& app, ui::PageCanvas& printer, const PrintOptions& options,
               const std::function<void(int pageNo)>& onPage);
 
