@@ -136,7 +136,6 @@ void OpenEntry(App& app, const std::string& name, const BinderContext& before) {
 // 2, "作成": a new data file of the binder with the roster of `name`.
 void NewFromRoster(App& app, const std::string& name, const BinderContext& before) {
   Sheet& s = app.s;
-  auto& m = app.frmMain;
   if (!BinderEntryReadable(app, name)) return PutBack(app, before);
   if (!LoadEntry(app, name)) return;
   if (!AskNewSheetSettings(app)) {
@@ -147,17 +146,9 @@ void NewFromRoster(App& app, const std::string& name, const BinderContext& befor
   ResetForNewSheet(app, 1);
   // The new sheet belongs to no file until it is saved.
   CloseDataFile(app);
-  s.DataFileName.clear();
   LinkToBinder(s);
-  m.Grid1.Clear();
-  SetRowNum(app);
-  SetItem(app);
-  Toolbar2View(app);
+  ShowNewFileOfBinder(app);
   DispBinder(app);
-  Calc(app);
-  DispData(app, 0);
-  s.BindAddPending = 1;
-  s.Modified = 1;
   ShowBinderListText(app);
   SetMainCaption(app, true);
 }

@@ -64,15 +64,7 @@ bool StartNewFile(App& app) {
   LeaveSheet(app);
   ResetForNewSheet(app, sameRoster ? 1 : 0);
   if (!sameRoster) s.RowIdx.fill(0);
-  s.DataFileName.clear();
-  app.frmMain.Grid1.Clear();
-  SetRowNum(app);
-  SetItem(app);
-  Toolbar2View(app);
-  Calc(app);
-  DispData(app, 0);
-  s.BindAddPending = 1;
-  s.Modified = 1;
+  ShowNewFileOfBinder(app);
   return true;
 }
 

@@ -4,6 +4,8 @@
 #include "settings/frm_settei.h"
 #include "sheet/app.h"
 #include "sheet/init.h"
+#include "sheet/sync.h"
+#include "sheet/view.h"
 
 namespace krv {
 
@@ -32,6 +34,19 @@ void ResetForNewSheet(App& app, int keepRoster) {
   if (sexHidden) s.Disp.ColWid[2] = 0;
   ShowLoadedViewpoints(app);
   app.frmMain.mnuProtect.Caption = "保護(&P)";  // the reset has switched the protection off
+}
+
+void ShowNewFileOfBinder(App& app) {
+  Sheet& s = app.s;
+  s.DataFileName.clear();
+  app.frmMain.Grid1.Clear();
+  SetRowNum(app);
+  SetItem(app);
+  Toolbar2View(app);
+  Calc(app);
+  DispData(app, 0);
+  s.BindAddPending = 1;
+  s.Modified = 1;
 }
 
 }  // namespace krv

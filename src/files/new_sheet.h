@@ -16,4 +16,8 @@ bool AskNewSheetSettings(App& app);
 // chose, and the viewpoint names on the menus.
 void ResetForNewSheet(App& app, int keepRoster);
 
+// Shows the sheet just reset as a new data file of the binder: no file name
+// yet, the grid laid out and redrawn, added to the binder at its first save.
+void ShowNewFileOfBinder(App& app);
+
 }  // namespace krv
