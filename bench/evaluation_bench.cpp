@@ -3,8 +3,6 @@
 // whole: its undo record, the sorts and stages, and the redisplay.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include "evaluation/runs.h"
 #include "full_class.h"
 #include "sheet/app.h"
@@ -13,36 +11,10 @@ namespace {
 
 using krv::App;
 
-// The evaluation settings: grades 5..1 by total, symbols A..C by viewpoint,
-// the class evaluation on, term three.
-void SetEvaluation(App& a) {
-  auto& s = a.s;
-  auto& h = s.Hyouka;
-  h.HtDankai = 5;
-  h.KtDankai = 3;
-  for (int st = 1; st <= 5; ++st) {
-    h.HtKigou[st] = std::to_string(6 - st);
-    h.KtKigou[st] = std::string(1, static_cast<char>('A' + st - 1));
-    h.HtValue[0][st] = static_cast<float>(1200 * (5 - st));
-    h.HtValue[1][st] = st == 3 ? 40.0f : st == 1 || st == 5 ? 10.0f : 20.0f;
-    h.HtValue[2][st] = 120;
-    for (int t = 0; t < 3; ++t) {
-      for (int v = 0; v < 5; ++v) h.KtValue[t][st][v] = static_cast<float>(800 * (3 - st));
-      h.KtValue[t][st + 5][0] = st == 2 ? 50.0f : 25.0f;
-      h.KtValue[t][st + 5][1] = 200;
-    }
-  }
-  h.KojinKigou = {"△", "○"};
-  s.GHyouka() = 1;
-  h.HyoukaGakki = 2;
-}
-
-// Marks spread over 0..100 differently in each viewpoint, so that the stages
-// and symbols differ from viewpoint to viewpoint.
-float SpreadMark(int p, int, int v, int i) { return static_cast<float>((p * 37 + v * 11 + i * 7) % 101); }
-
 struct FullClass : krv::bench::FullClass {
-  FullClass() : krv::bench::FullClass({.mark = SpreadMark, .beforeShow = SetEvaluation}) {}
+  explicit FullClass(int students = krv::kMaxStudents)
+      : krv::bench::FullClass(
+            {.mark = krv::bench::SpreadMark, .beforeShow = krv::bench::SetEvaluation, .students = students}) {}
 };
 
 void BM_HyoukaHyoutei(benchmark::State& state) {
@@ -68,5 +40,19 @@ void BM_HyoukaKojin(benchmark::State& state) {
   if (sheet.app->s.Student[1].KojinValue[2][4] == 0) state.SkipWithError("no value was written");
 }
 BENCHMARK(BM_HyoukaKojin)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The table's rows (argument: the students), the first method of each run.
+template <void (*Run)(App&)>
+void TableRun(benchmark::State& state, const char* label) {
+  FullClass sheet(static_cast<int>(state.range(0)));
+  for (auto _ : state) Run(*sheet.app);
+  state.SetLabel(label);
+}
+void BM_Table_Hyoutei(benchmark::State& state) { TableRun<krv::HyoukaHyoutei>(state, "評定 run"); }
+void BM_Table_Kanten(benchmark::State& state) { TableRun<krv::HyoukaKanten>(state, "観点別評定 run"); }
+void BM_Table_Kojin(benchmark::State& state) { TableRun<krv::HyoukaKojin>(state, "個人内評価 run"); }
+BENCHMARK(BM_Table_Hyoutei)->Apply(krv::bench::ClassSizes);
+BENCHMARK(BM_Table_Kanten)->Apply(krv::bench::ClassSizes);
+BENCHMARK(BM_Table_Kojin)->Apply(krv::bench::ClassSizes);
 
 }  // namespace

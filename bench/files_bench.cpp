@@ -49,7 +49,7 @@ struct FullSheet {
   std::string dir;
   std::string path;
 
-  FullSheet() {
+  explicit FullSheet(int students = kMaxStudents) {
     char templ[] = "/tmp/krv-bench-XXXXXX";
     dir = ::mkdtemp(templ);
     path = dir + "/full.KRV";
@@ -68,7 +68,8 @@ struct FullSheet {
             rec.Hyoutei[t] = "５";
           }
           rec.Memo = "連絡事項あり";
-        });
+        },
+        students);
     SetItem(*app);
     Calc(*app);
     s.DataPath = path;
@@ -107,5 +108,33 @@ void BM_LoadFullSheet(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadFullSheet)->Unit(benchmark::kMillisecond);
+
+// The table's rows (argument: the students).
+void BM_Table_Writer(benchmark::State& state) {
+  FullSheet sheet(static_cast<int>(state.range(0)));
+  const std::vector<float> heights(kMaxStudents, 240.0f);
+  for (auto _ : state) benchmark::DoNotOptimize(BuildDataFileImage(sheet.app->s, heights));
+  state.SetLabel("the writer (file image)");
+}
+BENCHMARK(BM_Table_Writer)->Apply(bench::ClassSizes);
+
+void BM_Table_Save(benchmark::State& state) {
+  FullSheet sheet(static_cast<int>(state.range(0)));
+  for (auto _ : state)
+    if (SaveData(*sheet.app) != 1) state.SkipWithError("save failed");
+  state.SetLabel("the Save command");
+}
+BENCHMARK(BM_Table_Save)->Apply(bench::ClassSizes);
+
+void BM_Table_Open(benchmark::State& state) {
+  FullSheet sheet(static_cast<int>(state.range(0)));
+  SaveData(*sheet.app);
+  for (auto _ : state) {
+    sheet.app->s.DataFileName = sheet.path;
+    if (LoadData2(*sheet.app, 1) != 1) state.SkipWithError("load failed");
+  }
+  state.SetLabel("open: reader + grid");
+}
+BENCHMARK(BM_Table_Open)->Apply(bench::ClassSizes);
 
 }  // namespace

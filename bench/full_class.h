@@ -11,7 +11,15 @@
 #include "sheet/sheet.h"
 #include "support/fake_host.h"
 
+namespace benchmark::internal {
+class Benchmark;
+}
+
 namespace krv::bench {
+
+// The class sizes of the growth table (50, 150, 300 and 600 students),
+// milliseconds, the median of repeated runs.
+void ClassSizes(benchmark::internal::Benchmark* b);
 
 // The mark of student p (1..600) for item i (1..16) of viewpoint v in term t.
 using MarkRule = std::function<float(int p, int t, int v, int i)>;
@@ -25,9 +33,11 @@ float PlainMark(int p, int t, int v, int i);
 // every term and, when `everyView`, every View item ticked.
 void LayOutFullClass(App& app, bool everyView = true);
 
-// Students 1..600 in roster order: class 1 + p / 40, sex p % 2, number
-// p % 40 + 1, name "生徒p", every mark by `mark`; then `more` for each.
-void AddFullRoster(Sheet& s, const MarkRule& mark = PlainMark, const StudentRule& more = {});
+// Students 1..n (600 unless told) in roster order: class 1 + p / 40, sex
+// p % 2, number p % 40 + 1, name "生徒p", every mark by `mark`; then `more`
+// for each.
+void AddFullRoster(Sheet& s, const MarkRule& mark = PlainMark, const StudentRule& more = {},
+                   int students = kMaxStudents);
 
 // The columns laid out, the totals worked out and every row shown.
 void ShowFullClass(App& app);
@@ -37,7 +47,15 @@ struct ClassOptions {
   StudentRule student = {};
   // Settings made once the roster is in, before the columns are laid out.
   std::function<void(App&)> beforeShow = {};
+  int students = kMaxStudents;
 };
+
+// The evaluation settings of the evaluation benchmarks: grades 5..1 by
+// total, symbols A..C by viewpoint, the class evaluation on, term three.
+void SetEvaluation(App& a);
+// Marks spread over 0..100 differently in each viewpoint, so that the stages
+// and symbols differ from viewpoint to viewpoint.
+float SpreadMark(int p, int t, int v, int i);
 
 // A FakeHost and an App holding the full class, shown on the grid.
 struct FullClass {

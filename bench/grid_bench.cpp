@@ -8,21 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "full_class.h"
 #include "qt/grid_widget.h"
+#include "qt_application.h"
 
 namespace {
-
-QApplication& Application() {
-  // One application for the whole run, left alive until the process ends.
-  static QApplication* app = [] {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "krv_bench";
-    static char* argv[] = {name, nullptr};
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
 
 void FillSheet(ui::Grid& g) {
   g.SetRedraw(false);
@@ -56,7 +46,7 @@ void FillSheet(ui::Grid& g) {
 }
 
 void PaintScreen(benchmark::State& state, int topRow, int leftCol, bool block) {
-  Application();
+  krv::bench::Application();
   ui::Grid grid;
   FillSheet(grid);
   krv::qt::GridWidget widget(grid);
@@ -78,6 +68,25 @@ void PaintScreen(benchmark::State& state, int topRow, int leftCol, bool block) {
 
 void BM_GridPaintScreen(benchmark::State& state) { PaintScreen(state, 2, 5, false); }
 void BM_GridPaintScrolledWithSelection(benchmark::State& state) { PaintScreen(state, 300, 150, true); }
+
+// The table's row (argument: the students): one screen of the sheet of a
+// full class, every view shown, from its top left corner.
+void BM_Table_PaintScreen(benchmark::State& state) {
+  krv::bench::Application();
+  krv::bench::FullClass sheet({.students = static_cast<int>(state.range(0))});
+  ui::Grid& grid = sheet.app->frmMain.Grid1;
+  krv::qt::GridWidget widget(grid);
+  widget.resize(widget.ToPixelsX(26 * 960), widget.ToPixelsY(41 * 240));
+  widget.show();
+  QApplication::processEvents();
+  QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    widget.render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.SetLabel("paint one full screen of the grid");
+}
+BENCHMARK(BM_Table_PaintScreen)->Apply(krv::bench::ClassSizes);
 
 }  // namespace
 

@@ -1,3 +1,76 @@
+// The benchmarks' main. With --table it runs only the growth table's
+// benchmarks (BM_Table_*) and prints their medians as one table: a row per
+// operation, a column per class size, and the growth from 50 to 600 students.
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+class TableReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median" || run.error_occurred) continue;
+      const std::string& name = run.run_name.function_name;
+      if (std::find(order_.begin(), order_.end(), name) == order_.end()) order_.push_back(name);
+      Row& row = rows_[name];
+      if (!run.report_label.empty()) row.label = run.report_label;
+      row.ms[std::stoi(run.run_name.args)] = run.GetAdjustedRealTime();
+    }
+  }
+
+  void Finalize() override {
+    std::printf("\n%-36s %10s %10s %10s %10s %8s\n", "operation (median, ms)", "50", "150", "300", "600", "600/50");
+    for (const std::string& name : order_) {
+      const Row& row = rows_[name];
+      std::printf("%-36s", (row.label.empty() ? name : row.label).c_str());
+      for (int n : {50, 150, 300, 600}) {
+        const auto it = row.ms.find(n);
+        if (it == row.ms.end()) std::printf(" %10s", "-");
+        else std::printf(" %10.3f", it->second);
+      }
+      const auto small = row.ms.find(50), large = row.ms.find(600);
+      if (small != row.ms.end() && large != row.ms.end() && small->second > 0)
+        std::printf(" %7.1fx", large->second / small->second);
+      std::printf("\n");
+    }
+  }
+
+ private:
+  struct Row {
+    std::string label;
+    std::map<int, double> ms;
+  };
+  std::vector<std::string> order_;
+  std::map<std::string, Row> rows_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool table = false;
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--table") == 0) table = true;
+    else args.push_back(argv[i]);
+  }
+  static char filter[] = "--benchmark_filter=^BM_Table_";
+  if (table) args.push_back(filter);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  if (table) {
+    TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+  } else {
+    benchmark::RunSpecifiedBenchmarks();
+  }
+  benchmark::Shutdown();
+  return 0;
+}

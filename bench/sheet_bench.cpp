@@ -21,7 +21,7 @@ struct FullSheet {
   krv::test::FakeHost host;
   std::unique_ptr<App> app = std::make_unique<App>(host);
 
-  explicit FullSheet(bool decimals) {
+  explicit FullSheet(bool decimals, int students = krv::kMaxStudents) {
     App& a = *app;
     auto& s = a.s;
     auto& grid = a.frmMain.Grid1;
@@ -36,7 +36,7 @@ struct FullSheet {
           const int mark = (p * 7 + t * 13 + v * 5 + i) % 101;
           return decimals ? static_cast<float>(mark) + 0.25f * static_cast<float>(i % 4) : static_cast<float>(mark);
         },
-        [](int, krv::StudentRec& rec) { rec.Memo = "メモ"; });
+        [](int, krv::StudentRec& rec) { rec.Memo = "メモ"; }, students);
     krv::SetItem(a);
     grid.Select(2, 5, 2, 5);
     krv::Calc(a);
@@ -50,8 +50,7 @@ void BM_Calc(benchmark::State& state) {
 }
 BENCHMARK(BM_Calc)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_DispData0(benchmark::State& state) {
-  FullSheet sheet(state.range(0) != 0);
+void DispDataEveryTextChanged(benchmark::State& state, FullSheet& sheet) {
   auto& grid = sheet.app->frmMain.Grid1;
   for (auto _ : state) {
     // Every cell changes its text, as after loading another file.
@@ -62,6 +61,11 @@ void BM_DispData0(benchmark::State& state) {
     krv::DispData(*sheet.app, 0);
   }
 }
+
+void BM_DispData0(benchmark::State& state) {
+  FullSheet sheet(state.range(0) != 0);
+  DispDataEveryTextChanged(state, sheet);
+}
 BENCHMARK(BM_DispData0)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_DispData0Unchanged(benchmark::State& state) {
@@ -69,6 +73,21 @@ void BM_DispData0Unchanged(benchmark::State& state) {
   for (auto _ : state) krv::DispData(*sheet.app, 0);
 }
 BENCHMARK(BM_DispData0Unchanged)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The table's rows (argument: the students), marks with decimals.
+void BM_Table_DispDataChanged(benchmark::State& state) {
+  FullSheet sheet(true, static_cast<int>(state.range(0)));
+  DispDataEveryTextChanged(state, sheet);
+  state.SetLabel("DispData(0), every text changed");
+}
+BENCHMARK(BM_Table_DispDataChanged)->Apply(krv::bench::ClassSizes);
+
+void BM_Table_DispDataUnchanged(benchmark::State& state) {
+  FullSheet sheet(true, static_cast<int>(state.range(0)));
+  for (auto _ : state) krv::DispData(*sheet.app, 0);
+  state.SetLabel("DispData(0), no text changed");
+}
+BENCHMARK(BM_Table_DispDataUnchanged)->Apply(krv::bench::ClassSizes);
 
 void BM_Grid2KRV1(benchmark::State& state) {
   FullSheet sheet(state.range(0) != 0);

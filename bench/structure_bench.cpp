@@ -18,8 +18,9 @@ using krv::App;
 struct FullClass : krv::bench::FullClass {
   int itemCol = 0;
 
-  FullClass()
-      : krv::bench::FullClass({.student = [](int p, krv::StudentRec& rec) { rec.Memo = "メモ" + std::to_string(p); }}) {
+  explicit FullClass(int students = krv::kMaxStudents)
+      : krv::bench::FullClass({.student = [](int p, krv::StudentRec& rec) { rec.Memo = "メモ" + std::to_string(p); },
+                               .students = students}) {
     const auto& s = app->s;
     for (int c = 0; c < s.ColCount; ++c)
       if (s.ColMap[c] == krv::ColItem(1, 2, 9)) itemCol = c;
@@ -67,5 +68,20 @@ void BM_Delete50RowsOfFullClass(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Delete50RowsOfFullClass)->Unit(benchmark::kMillisecond);
+
+// The table's row (argument: the students): the sort routine alone, on the
+// keys in the order that costs exchanging neighbours the most.
+void BM_Table_SortRoutine(benchmark::State& state) {
+  FullClass sheet(static_cast<int>(state.range(0)));
+  krv::Sheet& s = sheet.app->s;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int j = 1; j <= s.RowIdx[0]; ++j) s.SortKey[j] = static_cast<float>(s.RowIdx[0] - j);
+    state.ResumeTiming();
+    krv::SortSingle(s, 1);
+  }
+  state.SetLabel("sort routine, worst case");
+}
+BENCHMARK(BM_Table_SortRoutine)->Apply(krv::bench::ClassSizes);
 
 }  // namespace

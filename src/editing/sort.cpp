@@ -1,7 +1,11 @@
 #include "editing/sort.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "editing/cell_editor.h"
 #include "sheet/app.h"
@@ -50,13 +54,14 @@ void EndSort(App& app) {
 
 }  // namespace
 
-void SortSingle(Sheet& s, int16_t mode) {
-  const int n = RosterCount(s);
+namespace {
+
+// Bubble sort: neighbours are exchanged only when strictly out of order,
+// which keeps equal keys in their order. Kept for keys that include a NaN,
+// which compare neither less nor greater and so fall outside a sort's rules.
+void BubbleSort(Sheet& s, int n, bool descending) {
   auto& key = s.SortKey;
   auto& idx = s.RowIdx;
-  const bool descending = mode == 0;
-  // Bubble sort: neighbours are exchanged only when strictly out of order,
-  // which keeps equal keys in their order.
   for (int pass = 1; pass < n; ++pass) {
     bool swapped = false;
     for (int j = 1; j <= n - pass; ++j) {
@@ -68,6 +73,27 @@ void SortSingle(Sheet& s, int16_t mode) {
     }
     if (!swapped) break;
   }
+}
+
+}  // namespace
+
+void SortSingle(Sheet& s, int16_t mode) {
+  const int n = RosterCount(s);
+  auto& key = s.SortKey;
+  auto& idx = s.RowIdx;
+  const bool descending = mode == 0;
+  if (std::any_of(&key[1], &key[1] + n, [](float k) { return std::isnan(k); })) {
+    BubbleSort(s, n, descending);
+    return;
+  }
+  // A stable sort keeps equal keys in their order, as exchanging only
+  // neighbours strictly out of order does, in n log n steps.
+  std::vector<std::pair<float, int16_t>> rows(static_cast<size_t>(n));
+  for (int j = 1; j <= n; ++j) rows[j - 1] = {key[j], idx[j]};
+  std::stable_sort(rows.begin(), rows.end(), [descending](const auto& a, const auto& b) {
+    return descending ? a.first > b.first : a.first < b.first;
+  });
+  for (int j = 1; j <= n; ++j) std::tie(key[j], idx[j]) = rows[j - 1];
 }
 
 void mnuSort_Click(App& app, int16_t Index) {

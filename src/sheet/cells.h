@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sheet/sheet.h"
 
@@ -79,11 +81,10 @@ inline const Column& ColumnOf(int d) {
 inline int DecimalsCode(int16_t code) { return (code % 1000) / 10; }
 inline int ThousandsFlag(int16_t code) { return code / 1000; }
 
-// Room for the text of one cell: numbers are written into `digits`, texts
-// taken from a record into `text`.
+// Room for the text of one cell: numbers are written into `digits`; a
+// record's text is shown from the record itself.
 struct CellBuffer {
   char digits[64];
-  std::string text;
 };
 
 // The text of a number under a number-format code, written into `buf`;
@@ -94,6 +95,39 @@ bool FormatNumber(float value, int16_t code, CellBuffer& buf, std::string_view& 
 // `buf`); false when the cell keeps its present text (a number format beyond
 // the codes the commands set).
 bool CellText(const Sheet& s, const StudentRec& rec, int d, CellBuffer& buf, std::string_view& out);
+
+// What decides the text of a number or whole-number cell of one data column,
+// as a grid text tag (ui::Grid::SetTextMatrix): the column and its format
+// code in `base`, and the bits of the record's field at `offset`. Columns of
+// texts have no tag (base 0); their texts are compared as they are.
+struct TagSource {
+  uint64_t base = 0;
+  // For a number column: the same without the column, only how the column
+  // shows a number (its format code, and whether it is a total or a score),
+  // so that equal numbers of columns that show them alike meet; else 0.
+  uint64_t shared = 0;
+  int32_t offset = 0;
+  uint8_t size = 0;  // bytes of the field: 0 (none), 2 or 4
+
+  // The tag of the cell showing `rec`; 0 for a text.
+  uint64_t Of(const StudentRec& rec) const {
+    if (base == 0 || size == 0) return base;
+    const auto* field = reinterpret_cast<const unsigned char*>(&rec) + offset;
+    if (size == 2) {
+      uint16_t bits;
+      std::memcpy(&bits, field, sizeof bits);
+      return base | bits;
+    }
+    uint32_t bits;
+    std::memcpy(&bits, field, sizeof bits);
+    return base | bits;
+  }
+};
+using TagSources = std::vector<TagSource>;
+
+TagSource TagSourceOf(const Sheet& s, int d);
+// The tag sources of grid columns 0..last-1 by the column map.
+TagSources ColumnTagSources(const Sheet& s, int last);
 
 // Whether a cell's text is `shown`; written out for the short texts of a sheet.
 inline bool SameText(const std::string& cell, std::string_view shown) {

@@ -45,6 +45,13 @@ void ReadInt16(const std::string& text, int16_t& field) {
   if (const auto value = ui::ToInt16(ui::Val(text))) field = *value;
 }
 
+// Keeps a text cell's blank-trimmed text in `field`; an equal text is not
+// copied again.
+void ReadText(const std::string& text, std::string& field) {
+  const std::string_view trimmed = ui::TrimView(text);
+  if (field != trimmed) field.assign(trimmed);
+}
+
 // Reads the cell of data column d into the record.
 void ReadCell(const Sheet& s, StudentRec& rec, int d, const std::string& text, cells::CellBuffer& shown) {
   const cells::Column& col = cells::ColumnOf(d);
@@ -55,16 +62,16 @@ void ReadCell(const Sheet& s, StudentRec& rec, int d, const std::string& text, c
     case Kind::Kumi: ReadInt16(text, rec.Kumi); return;
     case Kind::Seibetu: ReadInt16(text, rec.Seibetu); return;
     case Kind::Bangou: ReadInt16(text, rec.Bangou); return;
-    case Kind::Simei: rec.Simei = ui::Trim(text); return;
-    case Kind::Hyoutei: rec.Hyoutei[col.t] = ui::Trim(text); return;
+    case Kind::Simei: ReadText(text, rec.Simei); return;
+    case Kind::Hyoutei: ReadText(text, rec.Hyoutei[col.t]); return;
     case Kind::TermTotal: ReadNumber(s, rec, d, text, rec.Total[col.t], false, shown); return;
     case Kind::Score: ReadNumber(s, rec, d, text, rec.Score[col.t][col.v][col.k], true, shown); return;
     case Kind::GrandTotal: ReadNumber(s, rec, d, text, rec.Total[3], false, shown); return;
     case Kind::KojinValue: ReadNumber(s, rec, d, text, rec.KojinValue[col.t][col.v], false, shown); return;
-    case Kind::KojinText: rec.KojinText[col.t][col.v] = ui::Trim(text); return;
+    case Kind::KojinText: ReadText(text, rec.KojinText[col.t][col.v]); return;
     case Kind::KantenValue: ReadNumber(s, rec, d, text, rec.KantenValue[col.t][col.v], false, shown); return;
-    case Kind::KantenText: rec.KantenText[col.t][col.v] = ui::Trim(text); return;
-    case Kind::Memo: rec.Memo = ui::Trim(text); return;
+    case Kind::KantenText: ReadText(text, rec.KantenText[col.t][col.v]); return;
+    case Kind::Memo: ReadText(text, rec.Memo); return;
   }
 }
 
@@ -95,10 +102,17 @@ int SlotOf(Sheet& s, int p) {
 }
 
 // Reads grid columns first..last-1 of grid row `row` into the record.
-void ReadRow(App& app, int row, StudentRec& rec, int first, int last, cells::CellBuffer& shown) {
+void ReadRow(App& app, int row, StudentRec& rec, int first, int last, const cells::TagSources& tags,
+             cells::CellBuffer& shown) {
   const Sheet& s = app.s;
   const ui::Grid& grid = app.frmMain.Grid1;
-  for (int c = first; c < last; ++c) ReadCell(s, rec, s.ColMap[c], grid.TextMatrix(row, c), shown);
+  for (int c = first; c < last; ++c) {
+    // A cell the display wrote from the record's present value still shows
+    // that value: reading it back would change nothing.
+    const uint64_t tag = tags[c].Of(rec);
+    if (tag != 0 && grid.TextTag(row, c) == tag) continue;
+    ReadCell(s, rec, s.ColMap[c], grid.TextMatrix(row, c), shown);
+  }
 }
 
 int LastColumn(App& app) { return std::min<int>(app.s.ColCount, app.frmMain.Grid1.Cols()); }
@@ -127,7 +141,8 @@ void Grid1L2KRV(App& app, int row) {
     }
   }
   cells::CellBuffer shown;
-  ReadRow(app, row, s.Student[slot], 1, LastColumn(app), shown);
+  const int last = LastColumn(app);
+  ReadRow(app, row, s.Student[slot], 1, last, cells::ColumnTagSources(s, last), shown);
   grid.SetRedraw(true);
 }
 
@@ -144,6 +159,7 @@ void Grid2KRV(App& app, int mode) {
   const int lastRead = mode == 1 ? std::min(last, 5) : last;
   bool refused = false;
   cells::CellBuffer shown;
+  const cells::TagSources tags = cells::ColumnTagSources(s, lastRead);
   for (int p = 1; p <= n && p + 1 < grid.Rows(); ++p) {
     const int slot = SlotOf(s, p);
     if (slot == 0) {
@@ -151,7 +167,7 @@ void Grid2KRV(App& app, int mode) {
       continue;
     }
     StudentRec& rec = s.Student[slot];
-    ReadRow(app, p + 1, rec, 1, lastRead, shown);
+    ReadRow(app, p + 1, rec, 1, lastRead, tags, shown);
     if (mode == 1)
       for (int c = 5; c < last; ++c) TrimShownText(rec, s.ColMap[c]);
   }

@@ -25,6 +25,8 @@ void Grid::reshape(int rows, int cols) {
   rows = std::clamp(rows, 0, kMaxRows);
   cols = std::clamp(cols, 0, kMaxCols);
   if (rows == rows_ && cols == cols_) return;
+  // Every note of what the texts were made from is forgotten.
+  tag_.assign(static_cast<size_t>(rows) * cols, 0);
   if (cols == cols_) {
     text_.resize(static_cast<size_t>(rows) * cols);
     style_.resize(static_cast<size_t>(rows) * cols, 0);
@@ -103,9 +105,19 @@ const std::string& Grid::TextMatrix(int row, int col) const {
 
 void Grid::SetTextMatrix(int row, int col, std::string text) {
   if (!inRange(row, col)) return;
+  tag_[index(row, col)] = 0;
   std::string& cell = text_[index(row, col)];
   if (cell == text) return;
   cell = std::move(text);
+  notify(kCells);
+}
+
+void Grid::SetTextMatrix(int row, int col, std::string_view text, uint64_t tag) {
+  if (!inRange(row, col)) return;
+  tag_[index(row, col)] = tag;
+  std::string& cell = text_[index(row, col)];
+  if (cell == text) return;
+  cell.assign(text);
   notify(kCells);
 }
 
@@ -123,12 +135,16 @@ void Grid::forEachTarget(F&& f) {
 }
 
 void Grid::SetText(std::string text) {
-  forEachTarget([&](int r, int c) { text_[index(r, c)] = text; });
+  forEachTarget([&](int r, int c) {
+    text_[index(r, c)] = text;
+    tag_[index(r, c)] = 0;
+  });
   notify(kCells);
 }
 
 void Grid::Clear() {
   for (auto& t : text_) t.clear();
+  std::fill(tag_.begin(), tag_.end(), 0);
   notify(kCells);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -92,6 +93,12 @@ class Grid {
   // --- texts
   const std::string& TextMatrix(int row, int col) const;
   void SetTextMatrix(int row, int col, std::string text);
+  // A cell's text together with a writer's note of what it was made from
+  // (its tag, nonzero). The note stays until the cell's text is written in
+  // any other way or the grid is reshaped; TextTag then gives 0. A writer
+  // that makes the same note again may take the cell's text as still its own.
+  void SetTextMatrix(int row, int col, std::string_view text, uint64_t tag);
+  uint64_t TextTag(int row, int col) const { return inRange(row, col) ? tag_[index(row, col)] : 0; }
   const std::string& Text() const { return TextMatrix(row_, col_); }
   void SetText(std::string text);  // the current cell, or the selection in fill mode
   void Clear();                    // every cell's text
@@ -212,6 +219,7 @@ class Grid {
   int row_ = 0, col_ = 0, rowSel_ = 0, colSel_ = 0, topRow_ = 0, leftCol_ = 0;
   int mouseRow_ = 0, mouseCol_ = 0;
   std::vector<std::string> text_;
+  std::vector<uint64_t> tag_;         // what each text was made from, 0 = unknown
   std::vector<uint16_t> style_;       // index into styles_, 0 = plain
   std::vector<CellStyle> styles_;     // interned cell looks
   std::vector<int32_t> colWidth_, rowHeight_;

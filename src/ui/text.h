@@ -62,5 +62,7 @@ std::string ToHalfWidth(std::string_view utf8);
 
 // Removes the blanks (U+0020 only) at both ends.
 std::string Trim(std::string_view text);
+// The same part of `text`, without copying it.
+std::string_view TrimView(std::string_view text);
 
 }  // namespace ui

@@ -1,6 +1,8 @@
 #include "editing/sort.h"
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editing/rows.h"
@@ -61,6 +63,35 @@ TEST_F(SortTest, SortSingleIsStableInBothDirections) {
   sheet().RowIdx[1] = 9;
   SortSingle(sheet(), 0);
   EXPECT_EQ(sheet().RowIdx[1], 9);
+}
+
+// A full roster of few distinct keys (and one with a NaN among them) comes
+// out in the order that exchanging neighbours strictly out of order gives.
+TEST_F(SortTest, SortSingleOrdersAFullRosterAsNeighbourExchangesDo) {
+  const auto reference = [](std::vector<std::pair<float, int16_t>> rows, bool descending) {
+    for (size_t pass = 1; pass < rows.size(); ++pass)
+      for (size_t j = 0; j + pass < rows.size(); ++j)
+        if (descending ? rows[j].first < rows[j + 1].first : rows[j].first > rows[j + 1].first)
+          std::swap(rows[j], rows[j + 1]);
+    return rows;
+  };
+  for (const bool withNan : {false, true}) {
+    for (const int16_t mode : {0, 1}) {
+      Sheet& s = sheet();
+      std::vector<std::pair<float, int16_t>> rows;
+      s.RowIdx[0] = kMaxStudents;
+      for (int j = 1; j <= kMaxStudents; ++j) {
+        const float key = withNan && j == 300 ? std::nanf("") : static_cast<float>((j * 37) % 11) - 5;
+        s.SortKey[j] = key;
+        s.RowIdx[j] = static_cast<int16_t>(kMaxStudents + 1 - j);
+        rows.emplace_back(key, s.RowIdx[j]);
+      }
+      SortSingle(s, mode);
+      const auto expected = reference(rows, mode == 0);
+      for (int j = 1; j <= kMaxStudents; ++j)
+        ASSERT_EQ(s.RowIdx[j], expected[j - 1].second) << "mode " << mode << " nan " << withNan << " row " << j;
+    }
+  }
 }
 
 TEST_F(SortTest, ColumnSortReadsTheLeadingNumberAndUndoRestoresTheOrder) {
