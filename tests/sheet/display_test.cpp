@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "sheet/sync.h"
 #include "ui/text.h"
@@ -167,6 +169,56 @@ TEST_F(DisplayTest, ZeroUnderTheWholeNumberFormatDependsOnTheColumn) {
     DispData(*app, 0);
     EXPECT_EQ(Cell(2, ColItem(0, 0, 2)), "") << code;
   }
+}
+
+// The redisplay leaves alone a number cell it wrote from the same value and
+// format; every other way of writing the cell, and a new format or column
+// layout, makes it write the cell again.
+TEST_F(DisplayTest, ACellWrittenInAnyOtherWayIsWrittenAgain) {
+  const int d = ColItem(0, 0, 1);
+  rec().Score[0][0][1] = 85;
+  DispData(*app, 0);
+  ASSERT_EQ(Cell(2, d), "85");
+  const std::vector<std::function<void()>> overwrites = {
+      [&] { SetCell(2, d, "99"); },
+      [&] {
+        grid.Select(2, GridCol(d), 2, GridCol(d));
+        grid.SetText("99");
+      },
+      [&] { grid.Clear(); },
+      [&] {
+        grid.SetRows(grid.Rows() - 1);
+        grid.SetRows(grid.Rows() + 1);
+        SetCell(2, d, "99");
+      },
+  };
+  for (size_t i = 0; i < overwrites.size(); ++i) {
+    overwrites[i]();
+    DispData(*app, 0);
+    EXPECT_EQ(Cell(2, d), "85") << i;
+  }
+  // Read back, a text typed over the cell is the new value.
+  SetCell(2, d, "70");
+  Grid2KRV(*app, 0);
+  EXPECT_EQ(rec().Score[0][0][1], 70);
+  s.Disp.ColNumFmt[d] = 20;
+  DispData(*app, 0);
+  EXPECT_EQ(Cell(2, d), "70.0");
+  // Another column layout: each cell shows its own column's value.
+  rec().Score[0][0][2] = 12;
+  m.mnuView1i.Checked = false;
+  SetItem(*app);
+  DispData(*app, 0);
+  EXPECT_EQ(GridCol(d), -1);
+  m.mnuView1i.Checked = true;
+  SetItem(*app);
+  DispData(*app, 0);
+  EXPECT_EQ(Cell(2, d), "70.0");
+  EXPECT_EQ(Cell(2, ColItem(0, 0, 2)), "12");
+  // Equal values under different formats in one redisplay.
+  rec().Score[0][0][2] = 70;
+  DispData(*app, 0);
+  EXPECT_EQ(Cell(2, ColItem(0, 0, 2)), "70");
 }
 
 TEST_F(DisplayTest, CodeSevenKeepsThePresentText) {
