@@ -40,7 +40,7 @@ QFont PageFont(const ui::Font& font) {
 
 // --- the printer
 
-PrinterCanvas::PrinterCanvas(QPrinter& printer) : printer_(printer) {
+PrinterCanvas::PrinterCanvas(QPrinter& printer) : printer_(printer), texts_(printer) {
   const QRectF paper = printer.pageLayout().fullRect(QPageLayout::Millimeter);
   const QRectF page = printer.pageLayout().paintRect(QPageLayout::Millimeter);
   paperWidth_ = paper.width() * kTwipsPerMm;
@@ -64,25 +64,30 @@ PrinterCanvas::~PrinterCanvas() {
 void PrinterCanvas::SetFont(const ui::Font& font) {
   if (!ok_ || font_ == font) return;
   font_ = font;
-  painter_.setFont(PageFont(font));
-  metrics_.emplace(painter_.font(), &printer_);
+  face_ = &texts_.Use(painter_, font, [](const ui::Font& f) { return PageFont(f); });
 }
 
 void PrinterCanvas::SetForeColor(ui::Color color) { color_ = ToQColor(color); }
 
 const QFontMetricsF& PrinterCanvas::metrics() {
+  if (face_) return face_->metrics;
   if (!metrics_) metrics_.emplace(painter_.font(), &printer_);
   return *metrics_;
 }
 
-double PrinterCanvas::TextWidth(const std::string& text) { return metrics().horizontalAdvance(Q(text)) * perPixelX_; }
+double PrinterCanvas::TextWidth(const std::string& text) {
+  const qreal w = face_ ? ShapedTexts::Width(*face_, text) : metrics().horizontalAdvance(Q(text));
+  return w * perPixelX_;
+}
 
 double PrinterCanvas::TextHeight(const std::string& /*text*/) { return metrics().height() * perPixelY_; }
 
 void PrinterCanvas::DrawText(double x, double y, const std::string& text) {
   if (!ok_) return;
   painter_.setPen(color_);
-  painter_.drawText(px(x, y) + QPointF(0, metrics().ascent()), Q(text));
+  const QPointF baseline = px(x, y) + QPointF(0, metrics().ascent());
+  if (face_) texts_.Draw(painter_, *face_, baseline, text);
+  else painter_.drawText(baseline, Q(text));
 }
 
 void PrinterCanvas::Box(double x1, double y1, double x2, double y2) {

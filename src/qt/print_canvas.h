@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "qt/shaped_texts.h"
 #include "ui/page_canvas.h"
 
 class QPrinter;
@@ -50,7 +51,9 @@ class PrinterCanvas : public ui::PageCanvas {
   QPrinter& printer_;
   QPainter painter_;
   std::optional<ui::Font> font_;
-  std::optional<QFontMetricsF> metrics_;
+  std::optional<QFontMetricsF> metrics_;  // before any font was set
+  ShapedTexts texts_;
+  ShapedTexts::Face* face_ = nullptr;  // the current font's
   bool ok_ = false;
   bool ended_ = false;
   double paperWidth_ = 0, paperHeight_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;
