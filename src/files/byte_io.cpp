@@ -36,13 +36,15 @@ bool IsAscii(std::string_view s) {
 
 void ByteWriter::I16(int16_t v) {
   const auto u = static_cast<uint16_t>(v);
-  buf_ += static_cast<char>(u & 0xFF);
-  buf_ += static_cast<char>(u >> 8);
+  const char b[2] = {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+  buf_.append(b, sizeof b);
 }
 
 void ByteWriter::I32(int32_t v) {
   const auto u = static_cast<uint32_t>(v);
-  for (int shift = 0; shift < 32; shift += 8) buf_ += static_cast<char>((u >> shift) & 0xFF);
+  const char b[4] = {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF),
+                     static_cast<char>((u >> 16) & 0xFF), static_cast<char>(u >> 24)};
+  buf_.append(b, sizeof b);
 }
 
 void ByteWriter::F32(float v) {
@@ -57,11 +59,12 @@ void ByteWriter::Str(std::string_view utf8) {
     return;
   }
   // Plain ASCII is the same in both encodings; most texts of a sheet are.
-  std::string converted;
+  // The others (names, symbols, memos) repeat, and are converted once.
   std::string_view bytes = utf8;
   if (!IsAscii(utf8)) {
-    converted = ui::ToCp932(utf8);
-    bytes = converted;
+    auto it = cp932_.find(utf8);
+    if (it == cp932_.end()) it = cp932_.emplace(std::string(utf8), ui::ToCp932(utf8)).first;
+    bytes = it->second;
   }
   if (bytes.size() > kMaxTextBytes) bytes = bytes.substr(0, WholeCharsWithin(bytes, kMaxTextBytes));
   I16(static_cast<int16_t>(bytes.size()));

@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace krv {
@@ -30,6 +32,11 @@ class ByteWriter {
 
  private:
   std::string buf_;
+  // The code page 932 bytes of the texts written that are not plain ASCII.
+  struct TextHash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+  std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> cp932_;
 };
 
 // Where a reader takes its bytes from: a memory image or an open file.
