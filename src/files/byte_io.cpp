@@ -61,11 +61,7 @@ void ByteWriter::Str(std::string_view utf8) {
   // Plain ASCII is the same in both encodings; most texts of a sheet are.
   // The others (names, symbols, memos) repeat, and are converted once.
   std::string_view bytes = utf8;
-  if (!IsAscii(utf8)) {
-    auto it = cp932_.find(utf8);
-    if (it == cp932_.end()) it = cp932_.emplace(std::string(utf8), ui::ToCp932(utf8)).first;
-    bytes = it->second;
-  }
+  if (!IsAscii(utf8)) bytes = cp932_.Get(utf8, [](std::string_view t) { return ui::ToCp932(t); });
   if (bytes.size() > kMaxTextBytes) bytes = bytes.substr(0, WholeCharsWithin(bytes, kMaxTextBytes));
   I16(static_cast<int16_t>(bytes.size()));
   buf_.append(bytes);
@@ -182,7 +178,7 @@ bool ByteReader::Str(std::string& utf8) {
     return true;
   }
   if (!Bytes(count, utf8)) return false;
-  if (!IsAscii(utf8)) utf8 = ui::FromCp932(utf8);
+  if (!IsAscii(utf8)) utf8 = utf8_.Get(utf8, [](std::string_view t) { return ui::FromCp932(t); });
   return true;
 }
 

@@ -13,6 +13,24 @@
 
 namespace krv {
 
+// The conversions of the texts a file holds, each made once: names, symbols
+// and memos repeat from student to student.
+class ConvertedTexts {
+ public:
+  template <class Convert>
+  const std::string& Get(std::string_view text, Convert convert) {
+    auto it = texts_.find(text);
+    if (it == texts_.end()) it = texts_.emplace(std::string(text), convert(text)).first;
+    return it->second;
+  }
+
+ private:
+  struct TextHash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+  std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> texts_;
+};
+
 // Builds a file image. Texts are converted to code page 932.
 class ByteWriter {
  public:
@@ -32,11 +50,7 @@ class ByteWriter {
 
  private:
   std::string buf_;
-  // The code page 932 bytes of the texts written that are not plain ASCII.
-  struct TextHash : std::hash<std::string_view> {
-    using is_transparent = void;
-  };
-  std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> cp932_;
+  ConvertedTexts cp932_;  // of the texts that are not plain ASCII
 };
 
 // Where a reader takes its bytes from: a memory image or an open file.
@@ -99,6 +113,7 @@ class ByteReader {
   uint64_t size_;
   uint64_t pos_ = 0;          // position of the next byte to hand out
   std::vector<char> buf_;     // bytes from bufStart_ on
+  ConvertedTexts utf8_;       // the texts read that are not plain ASCII
   uint64_t bufStart_ = 0;
   bool failed_ = false;
 };
