@@ -81,12 +81,13 @@ const QStaticText& GridWidget::laidOut(TextCache::mapped_type& texts, const std:
   return it->second;
 }
 
-void GridWidget::paintEvent(QPaintEvent*) {
+void GridWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
-  paintCells(painter);
+  paintCells(painter, event->rect());
+  shownSelection_ = selectionBlock();
 }
 
-void GridWidget::paintCells(QPainter& p) {
+void GridWidget::paintCells(QPainter& p, const QRect& damaged) {
   const std::vector<GridSpan> cols = VisibleColumns();
   const std::vector<GridSpan> rows = VisibleRows();
   const QRect area = viewport()->rect();
@@ -111,6 +112,22 @@ void GridWidget::paintCells(QPainter& p) {
   const int r0 = std::min(curRow, grid_.RowSel()), r1 = std::max(curRow, grid_.RowSel());
   const int c0 = std::min(curCol, grid_.ColSel()), c1 = std::max(curCol, grid_.ColSel());
 
+  // The cell fonts met in this paint (by the address the grid keeps each
+  // one at), with their QFont and em in pixels.
+  struct PaintFont {
+    const ui::Font* cell;
+    const QFont* font;
+    int emPixels;
+  };
+  std::vector<PaintFont> paintFonts;
+  const auto paintFont = [&](const ui::Font& cell) -> const PaintFont& {
+    for (const PaintFont& pf : paintFonts)
+      if (pf.cell == &cell) return pf;
+    const QFont& qf = ToQFont(cell);
+    p.setFont(qf);
+    paintFonts.push_back({&cell, &qf, QFontInfo(p.font()).pixelSize()});
+    return paintFonts.back();
+  };
   const ui::Font* lastFont = nullptr;
   const QFont* lastQFont = nullptr;
   QColor pen;
@@ -122,8 +139,10 @@ void GridWidget::paintCells(QPainter& p) {
   }
   for (const GridSpan& rs : rows) {
     const int r = rs.index;
+    if (rs.end <= damaged.top() || rs.start > damaged.bottom()) continue;
     for (const GridSpan& cs : cols) {
       const int c = cs.index;
+      if (cs.end <= damaged.left() || cs.start > damaged.right()) continue;
       const bool fixed = r < fixedRows || c < fixedCols;
       const bool selected = !fixed && r >= r0 && r <= r1 && c >= c0 && c <= c1 && !(r == curRow && c == curCol);
       const ui::CellStyle& style = grid_.Style(r, c);
@@ -133,21 +152,24 @@ void GridWidget::paintCells(QPainter& p) {
       const std::string& text = grid_.TextMatrix(r, c);
       if (text.empty()) continue;
       const QColor& fore = selected ? pal.foreSel : pal.cell(style.fore, fixed ? pal.foreFixed : pal.fore);
+      bool newLook = false;
       if (fore != pen) {
         pen = fore;
         p.setPen(pen);
+        newLook = true;
       }
       const ui::Font& font = grid_.CellFont(r, c);
       if (lastFont == nullptr || (&font != lastFont && !(font == *lastFont))) {
-        const QFont& qf = ToQFont(font);
-        if (&qf != lastQFont) {
-          p.setFont(qf);
-          texts = &textCache_[&qf];
-          emPixels = QFontInfo(p.font()).pixelSize();
+        const PaintFont& pf = paintFont(font);
+        if (pf.font != lastQFont) {
+          p.setFont(*pf.font);
+          emPixels = pf.emPixels;
+          newLook = true;
         }
-        lastQFont = &qf;
+        lastQFont = pf.font;
       }
       lastFont = &font;
+      if (newLook || texts == nullptr) texts = &textCache_[{lastQFont, pen.rgba()}];
       const QRect inner = cell.adjusted(2, 0, -3, -1);
       const QStaticText& st = laidOut(*texts, text, p.font());
       const QSizeF size = st.size();
@@ -196,10 +218,16 @@ void GridWidget::paintCells(QPainter& p) {
       lines.append(QLine(fixedRight, y, right - 1, y));
     }
   }
-  p.setPen(pal.line);
-  p.drawLines(lines.constData(), static_cast<int>(lines.size()));
-  p.setPen(pal.lineFixed);
-  p.drawLines(fixedLines.constData(), static_cast<int>(fixedLines.size()));
+  // Each line is one pixel wide and runs along a row or a column: filled as
+  // the rectangle of its pixels, which is what the pen draws, only quicker.
+  const auto fillLines = [&p](const QVarLengthArray<QLine, 256>& ls, const QColor& color) {
+    for (const QLine& l : ls)
+      p.fillRect(QRect(QPoint(std::min(l.x1(), l.x2()), std::min(l.y1(), l.y2())),
+                       QPoint(std::max(l.x1(), l.x2()), std::max(l.y1(), l.y2()))),
+                 color);
+  };
+  fillLines(lines, pal.line);
+  fillLines(fixedLines, pal.lineFixed);
 
   // The focus frame on the current cell, where it shows.
   const bool curShown = std::any_of(rows.begin(), rows.end(), [&](const GridSpan& s) { return s.index == curRow; }) &&

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "qt/fonts.h"
@@ -122,7 +123,37 @@ void GridWidget::modelChanged(unsigned what) {
     focusCol_ = grid_.Col();
     NotifyGridSelection(this, moved && hasFocus());
   }
+  // A move of the current cell or the selection alone repaints the cells of
+  // the block it leaves and the block it takes; anything else, everything.
+  const Block now = selectionBlock(), before = shownSelection_;
+  shownSelection_ = now;
+  if (what == ui::Grid::kSelection) {
+    viewport()->update(blockPixels(before.r0, before.c0, before.r1, before.c1) |
+                       blockPixels(now.r0, now.c0, now.r1, now.c1));
+    return;
+  }
   viewport()->update();
+}
+
+GridWidget::Block GridWidget::selectionBlock() const {
+  return {std::min(grid_.Row(), grid_.RowSel()), std::min(grid_.Col(), grid_.ColSel()),
+          std::max(grid_.Row(), grid_.RowSel()), std::max(grid_.Col(), grid_.ColSel())};
+}
+
+QRect GridWidget::blockPixels(int r0, int c0, int r1, int c1) const {
+  const auto extent = [](const std::vector<GridSpan>& spans, int first, int last, int& start, int& end) {
+    start = INT_MAX;
+    end = INT_MIN;
+    for (const GridSpan& s : spans) {
+      if (s.index < first || s.index > last) continue;
+      start = std::min(start, s.start);
+      end = std::max(end, s.end);
+    }
+    return start < end;
+  };
+  int x0, x1, y0, y1;
+  if (!extent(VisibleColumns(), c0, c1, x0, x1) || !extent(VisibleRows(), r0, r1, y0, y1)) return {};
+  return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
 }
 
 void GridWidget::syncViewport() {

@@ -17,6 +17,7 @@
 #include <QAbstractScrollArea>
 #include <QStaticText>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -108,8 +109,14 @@ class GridWidget : public QAbstractScrollArea {
   void moveTo(int row, int col, bool extend);
   void dragTo(const QPoint& pos);
   std::vector<GridSpan> spans(bool columns) const;
-  void paintCells(QPainter& painter);
-  using TextCache = std::unordered_map<const QFont*, std::unordered_map<std::string, QStaticText>>;
+  // Paints the cells that meet `damaged` (viewport pixels) and the lines.
+  void paintCells(QPainter& painter, const QRect& damaged);
+  // The viewport pixels of the block rows r0..r1, columns c0..c1 where they
+  // show; empty when none of its cells shows.
+  QRect blockPixels(int r0, int c0, int r1, int c1) const;
+  // Laid-out texts by font and pen colour: a static text drawn in another
+  // colour than last time is laid out again.
+  using TextCache = std::map<std::pair<const QFont*, QRgb>, std::unordered_map<std::string, QStaticText>>;
   const QStaticText& laidOut(TextCache::mapped_type& texts, const std::string& text, const QFont& font);
 
   ui::Grid& grid_;
@@ -117,6 +124,13 @@ class GridWidget : public QAbstractScrollArea {
   int wheelY_ = 0, wheelX_ = 0;
   bool syncing_ = false, resync_ = false;
   int focusRow_ = -1, focusCol_ = -1;
+  // The current cell and selection as last painted, for repainting only
+  // what a selection change touches.
+  struct Block {
+    int r0 = 0, c0 = 0, r1 = -1, c1 = -1;
+  };
+  Block shownSelection_;
+  Block selectionBlock() const;
   bool focusReported_ = false;  // GotFocus told, LostFocus not yet
   // Laid-out cell texts per font, dropped whole when it grows past the bound.
   static constexpr size_t kMaxCachedTexts = 20000;
