@@ -8,11 +8,21 @@
 #include <memory>
 #include <string>
 
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+
+#include "app/commands.h"
+#include "app/startup.h"
 #include "files/data_file_format.h"
+#include "files/startup_file.h"
 #include "files/open_files.h"
 #include "files/reader.h"
 #include "files/writer.h"
 #include "full_class.h"
+#include "qt/main_window.h"
+#include "qt/qt_host.h"
+#include "qt_application.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
 
@@ -136,5 +146,42 @@ void BM_Table_Open(benchmark::State& state) {
   state.SetLabel("open: reader + grid");
 }
 BENCHMARK(BM_Table_Open)->Apply(bench::ClassSizes);
+
+// Ctrl+S in the main window on a sheet opened from its file: the command
+// through the window's action, then every repaint it asks for.
+void BM_Table_SaveInWindow(benchmark::State& state) {
+  bench::Application();
+  std::string saved;
+  {
+    FullSheet sheet(static_cast<int>(state.range(0)));
+    SaveData(*sheet.app);
+    saved = sheet.dir + ".KRV";
+    std::filesystem::copy_file(sheet.path, saved, std::filesystem::copy_options::overwrite_existing);
+  }
+  qputenv("XDG_CONFIG_HOME", QByteArray("/tmp/krv-bench-config"));
+  qt::QtHost host;
+  auto app = std::make_unique<App>(host);
+  BindMainCommands(*app);
+  auto window = std::make_unique<qt::MainWindow>(*app, host);
+  MainForm_Load(*app, {}, DataFileHooks{OpenStartupFile, {}, {}});
+  OpenStartupFile(*app, {saved});
+  window->resize(1400, 900);
+  window->show();
+  QApplication::processEvents();
+  QAction* save = nullptr;
+  for (QAction* a : window->findChildren<QAction*>())
+    if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_S)) save = a;
+  if (!save || app->s.RowIdx[0] != state.range(0)) state.SkipWithError("the sheet or its Save command is missing");
+  for (auto _ : state) {
+    if (!save) break;
+    save->trigger();
+    QApplication::processEvents();
+  }
+  window.reset();
+  app.reset();
+  std::filesystem::remove(saved);
+  state.SetLabel("Ctrl+S in the window");
+}
+BENCHMARK(BM_Table_SaveInWindow)->Apply(bench::ClassSizes);
 
 }  // namespace

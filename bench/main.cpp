@@ -12,6 +12,17 @@
 
 namespace {
 
+// Prints `text` left-aligned in `columns` terminal columns; a Japanese
+// character takes two.
+void PrintPadded(const std::string& text, int columns) {
+  int width = 0;
+  for (unsigned char c : text) {
+    if ((c & 0xC0) == 0x80) continue;  // a continuation byte
+    width += c < 0x80 ? 1 : 2;
+  }
+  std::printf("%s%*s", text.c_str(), std::max(0, columns - width), "");
+}
+
 class TableReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -29,7 +40,7 @@ class TableReporter : public benchmark::ConsoleReporter {
     std::printf("\n%-36s %10s %10s %10s %10s %8s\n", "operation (median, ms)", "50", "150", "300", "600", "600/50");
     for (const std::string& name : order_) {
       const Row& row = rows_[name];
-      std::printf("%-36s", (row.label.empty() ? name : row.label).c_str());
+      PrintPadded(row.label.empty() ? name : row.label, 36);
       for (int n : {50, 150, 300, 600}) {
         const auto it = row.ms.find(n);
         if (it == row.ms.end()) std::printf(" %10s", "-");
