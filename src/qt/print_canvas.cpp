@@ -84,7 +84,11 @@ double PrinterCanvas::TextHeight(const std::string& /*text*/) { return metrics()
 
 void PrinterCanvas::DrawText(double x, double y, const std::string& text) {
   if (!ok_) return;
-  painter_.setPen(color_);
+  // Text takes only the pen's colour: in the colour of the boxes' pen it
+  // keeps that pen, and the document does not switch pens cell by cell.
+  const QPen box = boxPen(drawWidth_);
+  if (box.color() == color_) painter_.setPen(box);
+  else painter_.setPen(color_);
   const QPointF baseline = px(x, y) + QPointF(0, metrics().ascent());
   if (face_) texts_.Draw(painter_, *face_, baseline, text);
   else painter_.drawText(baseline, Q(text));
