@@ -33,31 +33,43 @@ class TableReporter : public benchmark::ConsoleReporter {
       Row& row = rows_[name];
       if (!run.report_label.empty()) row.label = run.report_label;
       row.ms[std::stoi(run.run_name.args)] = run.GetAdjustedRealTime();
+      row.cpuMs[std::stoi(run.run_name.args)] = run.GetAdjustedCPUTime();
     }
   }
 
   void Finalize() override {
-    std::printf("\n%-36s %10s %10s %10s %10s %8s\n", "operation (median, ms)", "50", "150", "300", "600", "600/50");
-    for (const std::string& name : order_) {
-      const Row& row = rows_[name];
-      PrintPadded(row.label.empty() ? name : row.label, 36);
-      for (int n : {50, 150, 300, 600}) {
-        const auto it = row.ms.find(n);
-        if (it == row.ms.end()) std::printf(" %10s", "-");
-        else std::printf(" %10.3f", it->second);
-      }
-      const auto small = row.ms.find(50), large = row.ms.find(600);
-      if (small != row.ms.end() && large != row.ms.end() && small->second > 0)
-        std::printf(" %7.1fx", large->second / small->second);
-      std::printf("\n");
-    }
+    printTable("operation (median, ms)", &Row::ms);
+    // Waiting for the disk or for other programs shows in the first table
+    // only: this one is the time the program itself worked.
+    printTable("the same, processor time (ms)", &Row::cpuMs);
   }
 
  private:
   struct Row {
     std::string label;
     std::map<int, double> ms;
+    std::map<int, double> cpuMs;
   };
+
+  void printTable(const char* title, std::map<int, double> Row::*times) {
+    std::printf("\n");
+    PrintPadded(title, 36);
+    std::printf(" %10s %10s %10s %10s %8s\n", "50", "150", "300", "600", "600/50");
+    for (const std::string& name : order_) {
+      const Row& row = rows_[name];
+      const std::map<int, double>& t = row.*times;
+      PrintPadded(row.label.empty() ? name : row.label, 36);
+      for (int n : {50, 150, 300, 600}) {
+        const auto it = t.find(n);
+        if (it == t.end()) std::printf(" %10s", "-");
+        else std::printf(" %10.3f", it->second);
+      }
+      const auto small = t.find(50), large = t.find(600);
+      if (small != t.end() && large != t.end() && small->second > 0)
+        std::printf(" %7.1fx", large->second / small->second);
+      std::printf("\n");
+    }
+  }
   std::vector<std::string> order_;
   std::map<std::string, Row> rows_;
 };
