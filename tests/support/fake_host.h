@@ -25,8 +25,9 @@ struct ShownMessage {
 
 class FakeHost : public ui::Host {
  public:
-  // Answers for the next message boxes, in order; when none is left a box
-  // answers OK, or Yes for questions.
+  // Answers for the next message boxes, in order. With none left, a box with
+  // OK alone answers OK, and a question fails the test: every question a
+  // test meets is one it answers.
   std::deque<ui::Answer> answers;
   std::vector<ShownMessage> messages;
 
