@@ -20,10 +20,6 @@ struct Styler {
   void centre(int col) { s.Disp.ColAlign[col] = ui::kAlignCenter; }
 };
 
-}  // namespace
-
-namespace {
-
 void SetAttributes(Sheet& s, ColDefSetFrom from) {
   Styler st{s};
   for (int t = 0; t < kTerms; ++t) {
@@ -57,7 +53,7 @@ void SetAttributes(Sheet& s, ColDefSetFrom from) {
 
 }  // namespace
 
-bool ColDefSetAttributes(Sheet& s, ColDefSetFrom from) {
+void ColDefSetAttributes(Sheet& s, ColDefSetFrom from) {
   const auto colors = s.Colors.ColForeColor;
   const auto bold = s.Fonts.ColFontBold;
   const auto align = s.Disp.ColAlign;
@@ -66,7 +62,6 @@ bool ColDefSetAttributes(Sheet& s, ColDefSetFrom from) {
   // The attributes are saved with the sheet, so a change must not be
   // dropped unasked when the sheet is closed.
   if (changed) s.Modified = 1;
-  return changed;
 }
 
 void mnuColDefSet_Click(App& app) {
