@@ -176,5 +176,22 @@ TEST_F(ModifiedTable, ModifiedIsSetExactlyWhenWhatSaveWritesHasChanged) {
   }
 }
 
+// The whole-sheet font command changes the sheet font, not the grid's own
+// font; the save keeps the command's font, and the file read back shows it.
+TEST_F(ModifiedTable, TheWholeSheetFontIsWhatTheFileKeeps) {
+  auto run = Start(BaseFile());
+  App& a = *run->app;
+  const ui::Font before = a.frmMain.Grid1.GridFont();
+  a.frmMain.mnuFont[0].Click();
+  ASSERT_EQ(a.s.Fonts.DefFontName, "IPAGothic");
+  EXPECT_EQ(a.frmMain.Grid1.GridFont(), before);
+  Saved(a);
+  a.s.DataFileName = Path("work.KRV");
+  ASSERT_EQ(LoadData2(a, 1), 1);
+  EXPECT_EQ(a.s.Fonts.DefFontName, "IPAGothic");
+  EXPECT_EQ(a.s.Fonts.DefFontSize, 14.0f);
+  EXPECT_EQ(a.frmMain.Grid1.GridFont().name, "IPAGothic");
+}
+
 }  // namespace
 }  // namespace krv::test
