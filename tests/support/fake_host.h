@@ -156,8 +156,9 @@ class FakeHost : public ui::Host {
                                                         int32_t flags) override;
   std::unique_ptr<ui::PageCanvas> BeginPrintJob(const std::string& title) override;
 
-  // Each reading of the clock moves it on by this much (a waiting loop ends).
-  int64_t clockStepMs = 0;
+  // Each reading of the clock moves it on by this much, so that a loop that
+  // waits for the clock always ends.
+  int64_t clockStepMs = 1;
 
   // File dialogs: each call records its request and takes the next answer (a
   // full path, or nullopt for Cancel); with none left it is cancelled.
