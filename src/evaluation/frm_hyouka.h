@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/controls.h"
@@ -137,6 +138,10 @@ class FrmHyouka : public ui::Form {
   void txtKInput_KeyDown(int& keyCode, int shift);
   void txtKInput_KeyUp(int& keyCode, int shift);
 
+  // Whether a value cell (bound, percentage, head count) takes a typed text:
+  // a blank, which counts 0, or a text that begins with a number.
+  static bool AcceptsValue(std::string_view text);
+
   // Every control but the grids, for the view.
   std::vector<ui::Control*> Controls();
 
@@ -184,6 +189,8 @@ class FrmHyouka : public ui::Form {
   void gridGotFocus(GridPage p);
   void inputGotFocus(GridPage p);
   void inputKeyDown(GridPage p, int& keyCode, int shift);
+  // The edit is over: nothing typed is pending any more.
+  void endEdit(GridPage p);
   void placeOverlay(GridPage p);
 
   // Option buttons of one frame: a selection made to show the record raises

@@ -15,6 +15,7 @@ namespace krv {
 namespace {
 
 constexpr int kTab = 9, kEnter = 13, kEsc = 27, kDelete = 46, kSeparator = 108, kF2 = 113;
+constexpr const char* kNotANumber = "数値で入力してください。";
 
 bool printable(int code) { return (code >= 32 && code <= 126) || (code >= 160 && code <= 223); }
 
@@ -182,7 +183,15 @@ void FrmHyouka::gridGotFocus(GridPage p) {
   ui::Grid& g = p.grid;
   p.overlay.Visible = false;
   p.input.Text = EditText;
-  if (EditKey == kEnter || EditKey == kTab) {
+  const bool ended = EditKey == kEnter || EditKey == kTab;
+  // A value cell refuses a text without a number rather than show it while
+  // the stored value says something else; the cell keeps what it showed.
+  if (ended && g.Col() >= 2 && !AcceptsValue(p.input.Text.get())) {
+    endEdit(p);
+    app_.host.MsgBox(kNotANumber, ui::Buttons::OK, ui::Icon::None, "KRV");
+    return;
+  }
+  if (ended) {
     const int count = p.count, method = p.method;
     g.SetText(p.input.Text.get());
     if (g.Col() == 2 && g.Row() >= 1 && g.Row() <= count && (method == 1 || method == 2) && count + 1 < g.Rows())
@@ -197,6 +206,10 @@ void FrmHyouka::gridGotFocus(GridPage p) {
     }
     g.ShowCell(g.Row(), g.Col());
   }
+  endEdit(p);
+}
+
+void FrmHyouka::endEdit(GridPage p) {
   EditKey = 0;
   p.input.Text = std::string();
   EditMode = 0;
