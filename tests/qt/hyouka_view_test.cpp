@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -223,6 +224,28 @@ TEST_F(HyoukaViewTest, KeysOnTheGridAndTheStageCountReachTheDialog) {
   EXPECT_EQ(h.HtValue[0][2], 55.0f);
   EXPECT_EQ(h.HtValue[0][4], 0.0f);
   EXPECT_EQ(h.HtValue[0][5], 0.0f);
+}
+
+// A symbol typed through an input method: the preedit, then its commit, then
+// Enter ends the edit with the committed text.
+TEST_F(HyoukaViewTest, AnInputMethodsCommitEndsUpInTheCell) {
+  RunDialog([&] {
+    clickCell(gridOn(0), 4, 1);
+    QWidget* input = QApplication::focusWidget();
+    ASSERT_NE(qobject_cast<QLineEdit*>(input), nullptr);
+    for (int i = 0; i < 2; ++i) key(Qt::Key_Backspace, "\b");
+    QInputMethodEvent preedit(QString::fromUtf8("２"), {});
+    QApplication::sendEvent(input, &preedit);
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("２"));
+    QApplication::sendEvent(input, &commit);
+    QApplication::processEvents();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(input)->text(), QString::fromUtf8("２"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(form.Grid1.TextMatrix(4, 1), "２");
+    buttonOn(tabs()->widget(0), "実行")->click();
+  });
+  EXPECT_EQ(h.HtKigou[4], "２");
 }
 
 // Esc acts as 閉じる: the page shown is stored and nothing is run.
