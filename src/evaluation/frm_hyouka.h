@@ -137,6 +137,10 @@ class FrmHyouka : public ui::Form {
   void txtKInput_GotFocus();
   void txtKInput_KeyDown(int& keyCode, int shift);
   void txtKInput_KeyUp(int& keyCode, int shift);
+  // An input method's conversion begun on grid `which` (1, 2): unless an edit
+  // is under way, an edit begun by typing starts with nothing seeded, and the
+  // conversion goes on in the input line.
+  void GridImeStart(int which);
 
   // Whether a value cell (bound, percentage, head count) takes a typed text:
   // a blank, which counts 0, or a text that begins with a number.

@@ -89,6 +89,16 @@ void FrmHyouka::txtKInput_GotFocus() { inputGotFocus(page2()); }
 void FrmHyouka::txtKInput_KeyDown(int& keyCode, int shift) { inputKeyDown(page2(), keyCode, shift); }
 void FrmHyouka::txtKInput_KeyUp(int& /*keyCode*/, int /*shift*/) { GText2.Text = txtKInput.Text.get(); }
 
+void FrmHyouka::GridImeStart(int which) {
+  if (EditMode != 0) return;
+  GridPage p = which == 2 ? page2() : page1();
+  typedOnGrid_.clear();
+  typedSeed_.clear();
+  EditKey = 0;
+  EditMode = 1;
+  p.input.SetFocus();
+}
+
 void FrmHyouka::gridClick(GridPage p) {
   EditMode = 2;
   p.input.SetFocus();

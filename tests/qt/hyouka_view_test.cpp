@@ -226,26 +226,39 @@ TEST_F(HyoukaViewTest, KeysOnTheGridAndTheStageCountReachTheDialog) {
   EXPECT_EQ(h.HtValue[0][5], 0.0f);
 }
 
-// A symbol typed through an input method: the preedit, then its commit, then
-// Enter ends the edit with the committed text.
+// Symbols typed through an input method, in an edit begun by a click and in
+// one begun by the conversion on the grid itself: the preedit, its commit,
+// then Enter ends the edit with the committed text.
 TEST_F(HyoukaViewTest, AnInputMethodsCommitEndsUpInTheCell) {
-  RunDialog([&] {
-    clickCell(gridOn(0), 4, 1);
+  auto compose = [](QWidget* target, const char* text) {
+    QInputMethodEvent preedit(QString::fromUtf8(text), {});
+    QApplication::sendEvent(target, &preedit);
+    QApplication::processEvents();
     QWidget* input = QApplication::focusWidget();
     ASSERT_NE(qobject_cast<QLineEdit*>(input), nullptr);
-    for (int i = 0; i < 2; ++i) key(Qt::Key_Backspace, "\b");
-    QInputMethodEvent preedit(QString::fromUtf8("２"), {});
-    QApplication::sendEvent(input, &preedit);
     QInputMethodEvent commit;
-    commit.setCommitString(QString::fromUtf8("２"));
+    commit.setCommitString(QString::fromUtf8(text));
     QApplication::sendEvent(input, &commit);
     QApplication::processEvents();
-    EXPECT_EQ(qobject_cast<QLineEdit*>(input)->text(), QString::fromUtf8("２"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(input)->text(), QString::fromUtf8(text));
+  };
+  RunDialog([&] {
+    GridWidget* grid = gridOn(0);
+    clickCell(grid, 4, 1);
+    for (int i = 0; i < 2; ++i) key(Qt::Key_Backspace, "\b");
+    compose(QApplication::focusWidget(), "２");
     key(Qt::Key_Return);
     EXPECT_EQ(form.Grid1.TextMatrix(4, 1), "２");
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(form.Grid1.Row(), 5);
+    compose(grid, "１");
+    EXPECT_EQ(form.EditMode, 1);
+    key(Qt::Key_Return);
+    EXPECT_EQ(form.Grid1.TextMatrix(5, 1), "１");
     buttonOn(tabs()->widget(0), "実行")->click();
   });
   EXPECT_EQ(h.HtKigou[4], "２");
+  EXPECT_EQ(h.HtKigou[5], "１");
 }
 
 // Esc acts as 閉じる: the page shown is stored and nothing is run.
