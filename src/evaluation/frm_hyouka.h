@@ -188,13 +188,11 @@ class FrmHyouka : public ui::Form {
   // Grid editor (frm_hyouka_grid.cpp).
   void gridClick(GridPage p);
   void gridKeyDown(GridPage p, int& keyCode, int shift);
-  void gridKeyPress(std::string& text);
+  void gridKeyPress(GridPage p, std::string& text);
   void gridKeyUp(GridPage p, int& keyCode);
   void gridGotFocus(GridPage p);
   void inputGotFocus(GridPage p);
   void inputKeyDown(GridPage p, int& keyCode, int shift);
-  // The edit is over: nothing typed is pending any more.
-  void endEdit(GridPage p);
   void placeOverlay(GridPage p);
 
   // Option buttons of one frame: a selection made to show the record raises

@@ -69,7 +69,7 @@ FrmHyouka::GridPage FrmHyouka::page2() {
 
 void FrmHyouka::Grid1_Click() { gridClick(page1()); }
 void FrmHyouka::Grid1_KeyDown(int& keyCode, int shift) { gridKeyDown(page1(), keyCode, shift); }
-void FrmHyouka::Grid1_KeyPress(std::string& text) { gridKeyPress(text); }
+void FrmHyouka::Grid1_KeyPress(std::string& text) { gridKeyPress(page1(), text); }
 void FrmHyouka::Grid1_KeyUp(int& keyCode, int /*shift*/) { gridKeyUp(page1(), keyCode); }
 void FrmHyouka::Grid1_GotFocus() { gridGotFocus(page1()); }
 void FrmHyouka::GText1_Click() { txtInput.SetFocus(); }
@@ -80,7 +80,7 @@ void FrmHyouka::txtInput_KeyUp(int& /*keyCode*/, int /*shift*/) { GText1.Text = 
 
 void FrmHyouka::Grid2_Click() { gridClick(page2()); }
 void FrmHyouka::Grid2_KeyDown(int& keyCode, int shift) { gridKeyDown(page2(), keyCode, shift); }
-void FrmHyouka::Grid2_KeyPress(std::string& text) { gridKeyPress(text); }
+void FrmHyouka::Grid2_KeyPress(std::string& text) { gridKeyPress(page2(), text); }
 void FrmHyouka::Grid2_KeyUp(int& keyCode, int /*shift*/) { gridKeyUp(page2(), keyCode); }
 void FrmHyouka::Grid2_GotFocus() { gridGotFocus(page2()); }
 void FrmHyouka::GText2_Click() { txtKInput.SetFocus(); }
@@ -131,7 +131,16 @@ void FrmHyouka::gridKeyDown(GridPage p, int& keyCode, int shift) {
   }
 }
 
-void FrmHyouka::gridKeyPress(std::string& text) {
+void FrmHyouka::gridKeyPress(GridPage p, std::string& text) {
+  // Text that reaches the grid once an edit has begun (an input method
+  // commits its conversion there when the focus moves on) belongs to the edit.
+  if (EditMode != 0) {
+    p.input.Text = p.input.Text.get() + text;
+    p.overlay.Text = p.input.Text.get();
+    p.input.SelStart = static_cast<int>(ui::CodePoints(p.input.Text.get()));
+    p.input.SelLength = 0;
+    return;
+  }
   const int code = ui::Cp932Code(text);
   if (ui::CodePoints(text) != 1 || code < 0 || code >= 256 || !printable(code)) return;
   EditKey = static_cast<int16_t>(code);
@@ -179,6 +188,14 @@ void FrmHyouka::inputGotFocus(GridPage p) {
 void FrmHyouka::inputKeyDown(GridPage p, int& keyCode, int shift) {
   if (keyCode == kSeparator) keyCode = kEnter;
   if (keyCode != kEnter && keyCode != kTab && keyCode != kEsc) return;
+  // A value cell refuses a text without a number rather than show it while
+  // the stored value says something else: the edit stays open to be put
+  // right or left with Esc.
+  if (keyCode != kEsc && p.grid.Col() >= 2 && !AcceptsValue(p.input.Text.get())) {
+    keyCode = 0;
+    app_.host.MsgBox(kNotANumber, ui::Buttons::OK, ui::Icon::None, "KRV");
+    return;
+  }
   p.input.SelStart = static_cast<int>(ui::CodePoints(p.input.Text.get()));
   p.input.SelLength = 0;
   EditText = p.input.Text.get();
@@ -193,15 +210,7 @@ void FrmHyouka::gridGotFocus(GridPage p) {
   ui::Grid& g = p.grid;
   p.overlay.Visible = false;
   p.input.Text = EditText;
-  const bool ended = EditKey == kEnter || EditKey == kTab;
-  // A value cell refuses a text without a number rather than show it while
-  // the stored value says something else; the cell keeps what it showed.
-  if (ended && g.Col() >= 2 && !AcceptsValue(p.input.Text.get())) {
-    endEdit(p);
-    app_.host.MsgBox(kNotANumber, ui::Buttons::OK, ui::Icon::None, "KRV");
-    return;
-  }
-  if (ended) {
+  if (EditKey == kEnter || EditKey == kTab) {
     const int count = p.count, method = p.method;
     g.SetText(p.input.Text.get());
     if (g.Col() == 2 && g.Row() >= 1 && g.Row() <= count && (method == 1 || method == 2) && count + 1 < g.Rows())
@@ -216,10 +225,6 @@ void FrmHyouka::gridGotFocus(GridPage p) {
     }
     g.ShowCell(g.Row(), g.Col());
   }
-  endEdit(p);
-}
-
-void FrmHyouka::endEdit(GridPage p) {
   EditKey = 0;
   p.input.Text = std::string();
   EditMode = 0;

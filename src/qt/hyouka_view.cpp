@@ -37,8 +37,11 @@ GridWidget* gridWidget(ui::Grid& grid, QWidget* page, QLineEdit* input, std::fun
                  ToPixels(grid.Height(), dpi));
   QPointer<QLineEdit> guard(input);
   w->onImeStart = [guard, imeStart = std::move(imeStart)](QInputMethodEvent* ev) {
+    const QString before = guard ? guard->text() : QString();
     imeStart();
-    if (!guard) return;
+    // Moving the focus may have made the input method commit the conversion
+    // already; only one still open is carried over.
+    if (!guard || guard->text() != before) return;
     QInputMethodEvent preedit(ev->preeditString(), ev->attributes());
     QCoreApplication::sendEvent(guard, &preedit);
   };

@@ -135,8 +135,9 @@ TEST_F(HyoukaTest, ValueCellsStoreTheNumberTheyShowAndZeroOtherwise) {
   for (int st = 1; st <= 9; ++st) EXPECT_EQ(h.HtValue[0][st], expected[st]) << "stage " << st;
 }
 
-// What a value cell takes when typed: a blank or a number; anything else is
-// refused with a message and the cell keeps what it showed.
+// What a value cell takes when typed: a blank or a number. Anything else is
+// refused with a message; the edit stays open and Esc leaves the cell as it
+// was.
 TEST_F(HyoukaTest, TypingTextWithoutANumberIntoAValueCellIsRefused) {
   struct Case {
     int which, col;
@@ -160,17 +161,20 @@ TEST_F(HyoukaTest, TypingTextWithoutANumberIntoAValueCellIsRefused) {
       ui::Grid& g = GridOf(d, c.which);
       const std::string before = g.TextMatrix(2, c.col);
       Edit(d, c.which, 2, c.col, c.typed);
-      EXPECT_EQ(g.TextMatrix(2, c.col), c.taken ? std::string(c.typed) : before) << what;
-      EXPECT_EQ(g.Row(), c.taken ? 3 : 2) << what;
-      EXPECT_EQ(d.EditKey, 0) << what;
-      EXPECT_FALSE((c.which == 1 ? d.GText1 : d.GText2).Visible.get()) << what;
       if (c.taken) {
         EXPECT_TRUE(host.messages.empty()) << what;
       } else {
         ASSERT_EQ(host.messages.size(), 1u) << what;
         EXPECT_EQ(host.messages[0].text, "数値で入力してください。");
         EXPECT_EQ(host.messages[0].title, "KRV");
+        EXPECT_EQ(focus.current, c.which == 1 ? DialogFocus::Input1 : DialogFocus::Input2) << what;
+        EXPECT_EQ(InputOf(d, c.which).Text.get(), c.typed) << what;
+        InputKey(InputOf(d, c.which), 27);
       }
+      EXPECT_EQ(g.TextMatrix(2, c.col), c.taken ? std::string(c.typed) : before) << what;
+      EXPECT_EQ(g.Row(), c.taken ? 3 : 2) << what;
+      EXPECT_EQ(d.EditKey, 0) << what;
+      EXPECT_FALSE((c.which == 1 ? d.GText1 : d.GText2).Visible.get()) << what;
       Edit(d, c.which, 1, 1, "Ｘ");  // the next edit works as usual
       EXPECT_EQ(g.TextMatrix(1, 1), "Ｘ") << what;
       d.cmdClose.Click();
@@ -594,6 +598,27 @@ TEST_F(HyoukaTest, AKeyPressedBeforeThePreviousOneIsReleasedIsNotLost) {
     EXPECT_EQ(d.txtInput.Text.get(), "80");
     InputKey(d.txtInput, 13);
     EXPECT_EQ(d.Grid1.TextMatrix(1, 2), "80");
+  });
+}
+
+// A conversion begun on the grid starts an edit; the input method commits it
+// to the grid as the focus moves on, and the text joins the edit.
+TEST_F(HyoukaTest, AConversionBegunOnTheGridEndsUpInTheEdit) {
+  RunDialog([&](Dialog& d) {
+    focus.Move(DialogFocus::Grid1);
+    d.Grid1.Select(2, 1, 2, 1);
+    d.GridImeStart(1);
+    EXPECT_EQ(focus.current, DialogFocus::Input1);
+    EXPECT_EQ(d.EditMode, 1);
+    EXPECT_EQ(d.txtInput.Text.get(), "");
+    std::string committed = "１";
+    d.Grid1.events->KeyPress(committed);
+    EXPECT_EQ(d.txtInput.Text.get(), "１");
+    EXPECT_EQ(d.GText1.Text.get(), "１");
+    d.GridImeStart(1);  // a further conversion changes nothing of the edit
+    EXPECT_EQ(d.txtInput.Text.get(), "１");
+    InputKey(d.txtInput, 13);
+    EXPECT_EQ(d.Grid1.TextMatrix(2, 1), "１");
   });
 }
 

@@ -194,9 +194,10 @@ TEST_F(HyoukaViewTest, KeysOnTheGridAndTheStageCountReachTheDialog) {
     key(Qt::Key_Return);
     EXPECT_EQ(host.messages, (std::vector<std::string>{"数値で入力してください。"}));
     EXPECT_EQ(form.Grid1.TextMatrix(2, 2), "60");
-    EXPECT_FALSE(form.GText1.Visible.get());
-
-    clickCell(grid, 2, 2);
+    // The edit stays open with the text to put right.
+    ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+    EXPECT_EQ(form.txtInput.Text.get(), "abc");
+    EXPECT_TRUE(form.GText1.Visible.get());
     for (int i = 0; i < 3; ++i) key(Qt::Key_Backspace, "\b");
     type("55");
     key(Qt::Key_Return);
