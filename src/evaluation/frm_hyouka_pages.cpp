@@ -61,12 +61,6 @@ bool isBlankText(std::string_view text) {
 // without a number, counts 0.
 float cellValue(std::string_view text) { return leadingValue(text).value_or(0.0f); }
 
-}  // namespace
-
-bool FrmHyouka::AcceptsValue(std::string_view text) { return isBlankText(text) || leadingValue(text).has_value(); }
-
-namespace {
-
 // A sum kept within the floats, so the total cell always shows a number.
 float limited(float sum) {
   if (std::isnan(sum)) return 0.0f;
@@ -84,6 +78,8 @@ int termOption(int t) { return t >= 0 && t <= 2 ? t : 0; }
 int methodOf(int m) { return m >= 0 && m <= 2 ? m : 0; }
 
 }  // namespace
+
+bool FrmHyouka::AcceptsValue(std::string_view text) { return isBlankText(text) || leadingValue(text).has_value(); }
 
 // --- shared by both grids
 
