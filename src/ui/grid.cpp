@@ -69,7 +69,7 @@ void Grid::notify(unsigned what) {
     pending_ |= what;
     return;
   }
-  if (onChange) onChange(what);
+  Changed(what);
 }
 
 void Grid::SetRows(int n) {
