@@ -18,7 +18,6 @@ namespace krv {
 
 namespace {
 
-std::string indexed(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
 
 // A whole number, halves to the even neighbour; a number beyond the int
 // range becomes its nearest end (converting it as it stands is undefined).
@@ -44,10 +43,10 @@ FrmPrint::FrmPrint(App& app) : ui::Form("frmPrint"), app_(app) {
   fraMargin.Caption = "余白";
   const char* sides[4] = {"上(mm)", "下(mm)", "左(mm)", "右(mm)"};
   for (int i = 0; i < 4; ++i) {
-    lblMargin[i].Name = indexed("lblMargin", i);
+    lblMargin[i].Name = ui::IndexedName("lblMargin", i);
     lblMargin[i].Caption = sides[i];
-    txtMargin[i].Name = indexed("txtMargin", i);
-    spbMargin[i].Name = indexed("spbMargin", i);
+    txtMargin[i].Name = ui::IndexedName("txtMargin", i);
+    spbMargin[i].Name = ui::IndexedName("spbMargin", i);
     spbMargin[i].Min = 0;
     spbMargin[i].Max = static_cast<int>(kMaxMarginMm);
     txtMargin[i].Change = [this, i] { txtMargin_Change(i); };
@@ -63,7 +62,7 @@ FrmPrint::FrmPrint(App& app) : ui::Form("frmPrint"), app_(app) {
   fraMethod.Caption = "印刷方法";
   const char* methods[2] = {"連続印刷", "学級別印刷"};
   for (int i = 0; i < 2; ++i) {
-    optPrint[i].Name = indexed("optPrint", i);
+    optPrint[i].Name = ui::IndexedName("optPrint", i);
     optPrint[i].Caption = methods[i];
     optPrint[i].Click = [this, i] {
       optPrint[i].Value = true;
@@ -73,7 +72,7 @@ FrmPrint::FrmPrint(App& app) : ui::Form("frmPrint"), app_(app) {
   fraOption.Caption = "印刷オプション";
   const char* options[6] = {"タイトル", "ページ番号", "項目行をページ毎", "行番号", "組", "性別"};
   for (int j = 0; j < 6; ++j) {
-    chkPrint[j].Name = indexed("chkPrint", j);
+    chkPrint[j].Name = ui::IndexedName("chkPrint", j);
     chkPrint[j].Caption = options[j];
     chkPrint[j].Click = [this, j] { chkPrint_Click(j); };
   }

@@ -18,7 +18,7 @@ constexpr int kFirstKumi = 1, kLastKumi = 20;
 bool CountKumi(const App& app, KumiCounts& counts) {
   const Sheet& s = app.s;
   std::fill(counts.begin(), counts.end(), 0);
-  const int n = std::clamp<int>(s.RowIdx[0], 0, kMaxStudents);
+  const int n = s.RosterCount();
   for (int j = 1; j <= n; ++j) {
     const int slot = s.RowIdx[j];
     const int k = slot >= 1 && slot <= kMaxStudents ? s.Student[slot].Kumi : 0;

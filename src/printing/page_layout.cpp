@@ -55,7 +55,7 @@ int FirstCol(const PrintOptions& options) {
   return 3;
 }
 
-int PageLayout::LastRow() const { return std::clamp<int>(app_.s.RowIdx[0], 0, kMaxStudents) + 1; }
+int PageLayout::LastRow() const { return app_.s.RosterCount() + 1; }
 
 int PageLayout::LastCol() const { return std::clamp<int>(app_.s.ColCount, 0, kColumnIds) - 1; }
 

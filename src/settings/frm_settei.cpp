@@ -16,7 +16,6 @@ namespace krv {
 namespace {
 
 
-std::string indexed(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
 
 }  // namespace
 
@@ -38,22 +37,22 @@ FrmSettei::FrmSettei(App& app) : ui::Form("frmSettei"), app_(app) {
   lblKoumoku.Caption = "項目数";
   const char* rowLabels[5] = {"１", "２", "３", "４", "５"};
   for (int v = 0; v < 5; ++v) {
-    lblKanten[v].Name = indexed("lblKanten", v);
+    lblKanten[v].Name = ui::IndexedName("lblKanten", v);
     lblKanten[v].Caption = rowLabels[v];
-    txtKanten[v].Name = indexed("txtKanten", v);
-    cmdKouho[v].Name = indexed("cmdKouho", v);
+    txtKanten[v].Name = ui::IndexedName("txtKanten", v);
+    cmdKouho[v].Name = ui::IndexedName("cmdKouho", v);
     cmdKouho[v].Caption = "候補";
   }
   for (int j = 0; j < 15; ++j) {
-    txtKantenNum[j].Name = indexed("txtKantenNum", j);
-    spbKantenNum[j].Name = indexed("spbKantenNum", j);
+    txtKantenNum[j].Name = ui::IndexedName("txtKantenNum", j);
+    spbKantenNum[j].Name = ui::IndexedName("spbKantenNum", j);
     spbKantenNum[j].Min = 1;
     spbKantenNum[j].Max = 16;
   }
 
   const char* viewCol[2] = {"組表示", "性別表示"};
   for (int a = 0; a < 2; ++a) {
-    chkViewCol[a].Name = indexed("chkViewCol", a);
+    chkViewCol[a].Name = ui::IndexedName("chkViewCol", a);
     chkViewCol[a].Caption = viewCol[a];
   }
   chkViewNum.Caption = "表示行数固定";
@@ -62,7 +61,7 @@ FrmSettei::FrmSettei(App& app) : ui::Form("frmSettei"), app_(app) {
   Frame8.Caption = "学期ごと";
   const char* modes[2] = {"個人内評価", "観点別評定"};
   for (int i = 0; i < 2; ++i) {
-    optGHyouka[i].Name = indexed("optGHyouka", i);
+    optGHyouka[i].Name = ui::IndexedName("optGHyouka", i);
     optGHyouka[i].Caption = modes[i];
   }
   Frame1.Caption = "評価オプション";

@@ -45,6 +45,9 @@ struct Notice {
   }
 };
 
+// The name of element i of a control array: "txtKanten(2)".
+inline std::string IndexedName(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
+
 class Control {
  public:
   explicit Control(std::string name = {}) : Name(std::move(name)) {}
