@@ -1,5 +1,6 @@
 #include "qt/bind.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -82,6 +84,30 @@ QAction* bindItem(ui::MenuItem& m, QMenu& into, bool withShortcuts) {
 
 }  // namespace
 
+void Listen(ui::Control& model, std::function<void(ui::Control&, ui::Control::Notice)> fn) {
+  listen(model, std::move(fn));
+}
+
+namespace {
+
+template <class Button>
+void onUserToggle(Button& button, std::function<bool()> modelState, std::function<void(bool)> act) {
+  QObject::connect(&button, &Button::toggled, &button,
+                   [modelState = std::move(modelState), act = std::move(act)](bool checked) {
+                     if (checked != modelState()) act(checked);
+                   });
+}
+
+}  // namespace
+
+void OnUserToggle(QAbstractButton& button, std::function<bool()> modelState, std::function<void(bool)> act) {
+  onUserToggle(button, std::move(modelState), std::move(act));
+}
+
+void OnUserToggle(QAction& action, std::function<bool()> modelState, std::function<void(bool)> act) {
+  onUserToggle(action, std::move(modelState), std::move(act));
+}
+
 QMenu* BindMenu(ui::MenuItem& menu, QWidget* parent) {
   auto* q = new QMenu(Q(menu.Caption), parent);
   fillMenu(menu, *q, true);
@@ -127,10 +153,16 @@ void BindToolbar(ui::Toolbar& model, QToolBar& bar) {
       a->setChecked(b->Value);
     };
     sync();
-    QObject::connect(a, &QAction::triggered, a, [&model, b, a] {
-      a->setChecked(b->Value);  // pressed state follows the model only
-      if (model.ButtonClick) model.ButtonClick(*b);
-    });
+    // Every button toggles when pressed; the pressed state follows the model only.
+    OnUserToggle(
+        *a, [b] { return b->Value != 0; },
+        [&model, b, a](bool) {
+          {
+            const QSignalBlocker block(a);
+            a->setChecked(b->Value != 0);
+          }
+          if (model.ButtonClick) model.ButtonClick(*b);
+        });
     QPointer<QAction> guard(a);
     listen(*b, [guard, sync](ui::Control&, ui::Control::Notice) {
       if (guard) sync();

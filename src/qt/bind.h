@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "ui/controls.h"
 
+class QAbstractButton;
 class QAction;
 class QComboBox;
 class QLineEdit;
@@ -18,6 +20,16 @@ namespace krv::qt {
 
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 inline std::string S(const QString& s) { return s.toStdString(); }
+
+// Adds a listener to a model, keeping the ones already there.
+void Listen(ui::Control& model, std::function<void(ui::Control&, ui::Control::Notice)> fn);
+
+// Runs `act` with the button's new state whenever anything but its model
+// changes it: a click, a key, or an assistive tool's press or toggle action
+// (which toggles the button without a click). A change to `modelState()` is
+// the model being mirrored and runs nothing.
+void OnUserToggle(QAbstractButton& button, std::function<bool()> modelState, std::function<void(bool)> act);
+void OnUserToggle(QAction& action, std::function<bool()> modelState, std::function<void(bool)> act);
 
 // A menu of the menu bar (or a submenu) with its items, recursively.
 QMenu* BindMenu(ui::MenuItem& menu, QWidget* parent);

@@ -48,6 +48,9 @@ void MainWindow::buildClient() {
   BindToolbar(m.ToolBar1, *toolBar1_);
   toolBar2_ = new QToolBar(client_);
   BindToolbar(m.Toolbar2, *toolBar2_);
+  // A bar shown or hidden moves the bars below it.
+  for (ui::Toolbar* bar : {&m.ToolBar1, &m.Toolbar2})
+    Listen(*bar, [this](ui::Control&, ui::Control::Notice) { layoutBars(); });
 
   txtInput_ = new QLineEdit(client_);
   txtInput_->setObjectName("txtInput");
