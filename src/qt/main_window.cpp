@@ -102,6 +102,7 @@ void MainWindow::buildClient() {
 }
 
 void MainWindow::layoutBars() {
+  if (!statusBar_) return;  // still being built
   auto& m = app_.frmMain;
   const double dpi = DpiOf(this);
   const int w = client_->width();
