@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, HidingOrShowingABarMovesTheBarsBelowIt) {
   EXPECT_TRUE(m.mnuViewToolBar1.Checked.get());
 }
 
-TEST_F(MainWindowTest, AssistiveToggleAndPressRunTheButtonsCommand) {
+TEST_F(MainWindowTest, AssistiveToggleRunsTheButtonsCommand) {
   auto& m = app->frmMain;
   const int columns = app->s.ColCount;
   QToolButton* term1 = button(bar2, QString::fromUtf8("１学期のデータを表示"));
@@ -124,6 +124,26 @@ TEST_F(MainWindowTest, AssistiveToggleAndPressRunTheButtonsCommand) {
   const int16_t before = app->s.Fonts.ColFontBold[4];
   act(bold, QAccessibleActionInterface::toggleAction());
   EXPECT_NE(app->s.Fonts.ColFontBold[4], before);
+}
+
+TEST_F(MainWindowTest, AssistivePressOnAMenuItemRunsItsCommand) {
+  QMenu* view = nullptr;
+  for (QAction* top : window->menuBar()->actions())
+    if (top->text().startsWith(QString::fromUtf8("表示"))) view = top->menu();
+  ASSERT_NE(view, nullptr);
+  view->popup(QPoint(0, 0));
+  QApplication::processEvents();
+  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(view);
+  ASSERT_NE(menu, nullptr);
+  QAccessibleInterface* memo = nullptr;
+  for (int i = 0; i < menu->childCount(); ++i)
+    if (menu->child(i)->text(QAccessible::Name) == QString::fromUtf8("メモ")) memo = menu->child(i);
+  ASSERT_NE(memo, nullptr);
+  ASSERT_NE(memo->actionInterface(), nullptr);
+  memo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QApplication::processEvents();
+  EXPECT_TRUE(app->frmMain.mnuViewMemo.Checked.get());
+  view->hide();
 }
 
 TEST_F(MainWindowTest, AFileNameWithAnAmpersandReadsAsTypedInTheMenu) {
