@@ -22,6 +22,7 @@
 #include "qt/fonts.h"
 #include "qt/icons.h"
 #include "qt/units.h"
+#include "ui/text.h"
 
 namespace krv::qt {
 
@@ -142,11 +143,14 @@ void BindToolbar(ui::Toolbar& model, QToolBar& bar) {
       bar.addSeparator();
       continue;
     }
-    QAction* a = bar.addAction(ToolIcon(b->Key), Q(b->ToolTipText));
+    QAction* a = bar.addAction(ToolIcon(b->Key), QString());
     // A click must not take the keyboard from an open cell edit.
     if (auto* w = bar.widgetForAction(a)) w->setFocusPolicy(Qt::NoFocus);
     a->setCheckable(true);
     auto sync = [b, a] {
+      // The text names the button in the bar's overflow menu and to assistive
+      // tools; a viewpoint name in it reads as typed.
+      a->setText(Q(ui::MenuCaptionText(b->ToolTipText.get())));
       a->setToolTip(Q(b->ToolTipText));
       a->setVisible(b->Visible);
       a->setEnabled(b->Enabled);

@@ -146,7 +146,7 @@ TEST_F(MainWindowTest, AssistivePressOnAMenuItemRunsItsCommand) {
   view->hide();
 }
 
-TEST_F(MainWindowTest, AFileNameWithAnAmpersandReadsAsTypedInTheMenu) {
+TEST_F(MainWindowTest, TypedTextWithAnAmpersandReadsAsTyped) {
   PromoteFileMRU(*app, "/t/x&y.KRV");
   QApplication::processEvents();
   QAction* entry = nullptr;
@@ -168,6 +168,13 @@ TEST_F(MainWindowTest, AFileNameWithAnAmpersandReadsAsTypedInTheMenu) {
     if (menu->child(i)->text(QAccessible::Name) == QStringLiteral("/t/x&y.KRV")) found = true;
   EXPECT_TRUE(found);
   file->hide();
+
+  // A viewpoint name on a data toolbar button: its tip and its name as typed.
+  app->frmMain.Toolbar2.ButtonAt(2)->ToolTipText = "R&Dのデータを表示";
+  QToolButton* viewpoint = button(bar2, QString::fromUtf8("R&Dのデータを表示"));
+  ASSERT_NE(viewpoint, nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(viewpoint)->text(QAccessible::Name),
+            QString::fromUtf8("R&Dのデータを表示"));
 }
 
 TEST_F(MainWindowTest, EveryMainToolbarButtonHasAnIconAndKeepsItsTooltip) {
