@@ -128,15 +128,24 @@ bool SharesRadicalGlyphs(const QString& family) {
 }
 
 QString PrintFamily(const QString& name) {
-  const QString family = SubstituteFamily(name);
-  if (!SharesRadicalGlyphs(family)) return family;
-  const bool serif = IsSerifName(name) || IsSerifName(family);
-  const auto faces = serif ? std::span<const char* const>(kSerifFaces) : std::span<const char* const>(kSansFaces);
-  for (const char* face : faces) {
-    const QString f = QString::fromUtf8(face);
-    if (Installed(f) && !SharesRadicalGlyphs(f)) return f;
+  // Asked for every printed cell: the answer per name is kept.
+  static std::unordered_map<std::u16string, QString> cache;
+  const std::u16string key = name.toStdU16String();
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  QString chosen = SubstituteFamily(name);
+  if (SharesRadicalGlyphs(chosen)) {
+    const bool serif = IsSerifName(name) || IsSerifName(chosen);
+    const auto faces = serif ? std::span<const char* const>(kSerifFaces) : std::span<const char* const>(kSansFaces);
+    for (const char* face : faces) {
+      const QString f = QString::fromUtf8(face);
+      if (Installed(f) && !SharesRadicalGlyphs(f)) {
+        chosen = f;
+        break;
+      }
+    }
   }
-  return family;
+  cache.emplace(key, chosen);
+  return chosen;
 }
 
 const QFont& ToQFont(const ui::Font& font) {
