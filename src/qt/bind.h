@@ -2,12 +2,14 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 #include "ui/controls.h"
 
+#include <functional>
+
 class QAbstractButton;
 class QAction;
+class QObject;
 class QComboBox;
 class QLineEdit;
 class QLabel;
@@ -21,15 +23,20 @@ namespace krv::qt {
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 inline std::string S(const QString& s) { return s.toStdString(); }
 
-// Adds a listener to a model, keeping the ones already there.
-void Listen(ui::Control& model, std::function<void(ui::Control&, ui::Control::Notice)> fn);
-
 // Runs `act` with the button's new state whenever anything but its model
 // changes it: a click, a key, or an assistive tool's press or toggle action
 // (which toggles the button without a click). A change to `modelState()` is
 // the model being mirrored and runs nothing.
 void OnUserToggle(QAbstractButton& button, std::function<bool()> modelState, std::function<void(bool)> act);
 void OnUserToggle(QAction& action, std::function<bool()> modelState, std::function<void(bool)> act);
+
+// Calls fn on every notice of `model` for as long as `owner` lives (the widget
+// that mirrors the model); any number of listeners can share one model.
+void Listen(QObject* owner, ui::Control& model, std::function<void(ui::Control&, const ui::Notice&)> fn);
+// The same for property changes only.
+void ListenToProperties(QObject* owner, ui::Control& model, std::function<void()> fn);
+// The changes of a grid model, as its k* bits.
+void Listen(QObject* owner, ui::Grid& grid, std::function<void(unsigned what)> fn);
 
 // A menu of the menu bar (or a submenu) with its items, recursively.
 QMenu* BindMenu(ui::MenuItem& menu, QWidget* parent);

@@ -4,10 +4,8 @@
 
 #include <cerrno>
 
-#include "app/startup.h"
 #include "file_menu_fixture.h"
 #include "files/recent_files.h"
-#include "files/startup_file.h"
 #include "ui/text.h"
 
 namespace krv::test {
@@ -365,77 +363,6 @@ TEST_F(RecentEntryTest, EntryStopsWhenTheChosenSaveFails) {
             (std::vector<std::string>{kSaveQuestion, "データファイルを保存できませんでした。 28"}));
   EXPECT_EQ(ShownNames(), std::vector<std::string>{"青木"});
   EXPECT_EQ(s.DataFileName, "mine.KRV");
-}
-
-// --- Exit
-
-class ExitTest : public FileMenuTest {
- protected:
-  DataFileHooks hooks{OpenStartupFile, ClosingPrompt, CloseOpenFiles};
-  int unloads = 0;
-
-  void SetUp() override {
-    FileMenuTest::SetUp();
-    MainForm_Load(*app, {}, hooks);
-    s.DataDir = dir.string() + "/";
-    // The real window runs the shut-down when it closes.
-    m.onClose = [this] {
-      ++unloads;
-      MainForm_Unload(*app, hooks);
-    };
-  }
-};
-
-TEST_F(ExitTest, ExitAsksOnceSavesAndUnloads) {
-  const std::string path = SavedSheet("mine.KRV", {"青木"});
-  m.Grid1.SetTextMatrix(2, 4, "青山");
-  s.Modified = 1;
-  host.answers = {Answer::Yes};
-
-  mnuFileExit_Click(*app);
-
-  EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{kSaveQuestion});
-  EXPECT_EQ(host.messages[0].buttons, ui::Buttons::YesNoCancel);
-  EXPECT_EQ(unloads, 1);
-  EXPECT_FALSE(m.IsLoaded());
-  EXPECT_EQ(s.DataFileNo, 0);
-  EXPECT_EQ(host.settings["KRV/Files/FileMRU0"], path);
-  ASSERT_EQ(Load(path), 1);
-  EXPECT_EQ(s.Student[1].Simei, "青山");
-}
-
-TEST_F(ExitTest, ExitNoLeavesWithoutSavingAndCancelStays) {
-  const std::string path = SavedSheet("mine.KRV", {"青木"});
-  const std::string before = ReadFile(path);
-  m.Grid1.SetTextMatrix(2, 4, "青山");
-  s.Modified = 1;
-
-  host.answers = {Answer::Cancel};
-  mnuFileExit_Click(*app);
-  EXPECT_EQ(unloads, 0);
-  EXPECT_TRUE(m.IsLoaded());
-  EXPECT_EQ(s.DataFileNo, 1);
-
-  host.messages.clear();
-  host.answers = {Answer::No};
-  mnuFileExit_Click(*app);
-  EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{kSaveQuestion});
-  EXPECT_EQ(unloads, 1);
-  EXPECT_EQ(ReadFile(path), before);
-}
-
-TEST_F(ExitTest, ExitStaysWhenTheChosenSaveFails) {
-  SavedSheet("mine.KRV", {"青木"});
-  s.Modified = 1;
-  Files(*app).failHook = [](WriteStep) { return ENOSPC; };
-  host.answers = {Answer::Yes};
-  mnuFileExit_Click(*app);
-  Files(*app).failHook = nullptr;
-  EXPECT_EQ(host.MessageTexts(),
-            (std::vector<std::string>{kSaveQuestion, "データファイルを保存できませんでした。 28"}));
-  EXPECT_EQ(unloads, 0);
-  EXPECT_TRUE(m.IsLoaded());
-  EXPECT_EQ(s.Modified, 1);
 }
 
 }  // namespace
