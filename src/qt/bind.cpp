@@ -216,10 +216,14 @@ void BindLineEdit(ui::TextBox& model, QLineEdit& edit) {
   // The caret the widget last reported: a model value equal to it is no
   // request to move the caret.
   auto reported = std::make_shared<std::pair<int, int>>(0, 0);
-  auto sync = [&model, guard, reported] {
+  // While the caret is reported the widget may hold text that its textEdited
+  // signal has yet to hand over (an input method's commit moves the caret
+  // first): the model's older text must not overwrite it then.
+  auto reporting = std::make_shared<bool>(false);
+  auto sync = [&model, guard, reported, reporting] {
     if (!guard) return;
     const QString text = Q(model.Text);
-    if (guard->text() != text) guard->setText(text);
+    if (!*reporting && guard->text() != text) guard->setText(text);
     guard->setEchoMode(model.PasswordChar.get().empty() ? QLineEdit::Normal : QLineEdit::Password);
     guard->setReadOnly(model.Locked);
     guard->setFont(ToQFont(model.TextFont));
@@ -235,13 +239,15 @@ void BindLineEdit(ui::TextBox& model, QLineEdit& edit) {
   sync();
   ListenToProperties(&edit, model, sync);
   BindGeometry(model, edit);
-  auto report = [&model, guard, reported] {
+  auto report = [&model, guard, reported, reporting] {
     if (!guard) return;
     const int start = guard->hasSelectedText() ? guard->selectionStart() : guard->cursorPosition();
     const int len = static_cast<int>(guard->selectedText().size());
     *reported = {start, len};
+    *reporting = true;
     model.SelStart = start;
     model.SelLength = len;
+    *reporting = false;
   };
   QObject::connect(&edit, &QLineEdit::textEdited, &edit, [&model, report](const QString& t) {
     report();
