@@ -10,10 +10,12 @@
 #include <QFileInfo>
 #include <QEventLoop>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
 
+#include "qt/fonts.h"
 #include "ui/controls.h"
 #include "ui/grid.h"
 
@@ -21,6 +23,30 @@ namespace krv::qt {
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// A Yes/No question is left only by one of its two answers: Escape and the
+// frame's close box do nothing, as on Windows. Qt would take them for No, and
+// No to a save question throws the teacher's edits away.
+class QuestionBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->matches(QKeySequence::Cancel)) {
+      e->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(e);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    if (!clickedButton()) {
+      e->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(e);
+  }
+};
 }  // namespace
 
 QtHost::QtHost() = default;
@@ -32,7 +58,10 @@ QWidget* QtHost::WidgetOf(ui::Form* form) const {
 }
 
 ui::Answer QtHost::MsgBox(const std::string& text, ui::Buttons buttons, ui::Icon icon, const std::string& title) {
-  QMessageBox box(QApplication::activeWindow());
+  std::unique_ptr<QMessageBox> owned = buttons == ui::Buttons::YesNo
+                                           ? std::make_unique<QuestionBox>(QApplication::activeWindow())
+                                           : std::make_unique<QMessageBox>(QApplication::activeWindow());
+  QMessageBox& box = *owned;
   box.setWindowTitle(q(title));
   box.setText(q(text));
   switch (icon) {
@@ -166,8 +195,13 @@ void QtHost::ShowModeless(ui::Form& form, ui::Form* owner) {
 
 void QtHost::DoEvents() { QCoreApplication::processEvents(); }
 
+// The dialog lists installed faces only: a sheet's Windows face name is
+// shown as the face that stands for it on screen, and kept when the teacher
+// leaves that face as it is, so the sheet still names the font that other
+// copies of the program and the printers look for.
 bool QtHost::ChooseFont(ui::Font& font) {
-  QFont preset(q(font.name));
+  const QString shown = SubstituteFamily(q(font.name));
+  QFont preset(shown);
   if (font.size > 0) preset.setPointSizeF(font.size);
   preset.setBold(font.bold);
   preset.setItalic(font.italic);
@@ -176,7 +210,7 @@ bool QtHost::ChooseFont(ui::Font& font) {
   const QFont chosen = QFontDialog::getFont(&ok, preset, QApplication::activeWindow(), QString(),
                                             QFontDialog::ScalableFonts);
   if (!ok) return false;
-  font.name = chosen.family().toStdString();
+  if (chosen.family().compare(shown, Qt::CaseInsensitive) != 0) font.name = chosen.family().toStdString();
   font.size = static_cast<float>(chosen.pointSizeF() > 0 ? chosen.pointSizeF() : font.size);
   font.bold = chosen.bold();
   font.italic = chosen.italic();
