@@ -77,8 +77,12 @@ class FrmPrint : public ui::Form {
   void restoreCopies();
   // The print run (print_job.cpp).
   bool printable();
-  bool printCopy(bool byKumi);
+  enum class CopyResult { Printed, Failed, Cancelled };
+  CopyResult printCopy(bool byKumi);
+  // A run that failed ends with the dialog open; one stopped by the teacher
+  // (ｷｬﾝｾﾙ, or cancelling where a copy goes) closes it.
   void endRun();
+  void stopRun();
 
   App& app_;
   std::array<double, 4> margin_{kDefaultMarginMm, kDefaultMarginMm, kDefaultMarginMm, kDefaultMarginMm};
