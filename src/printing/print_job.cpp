@@ -21,6 +21,7 @@ constexpr const char* kNotFinished = "印刷できませんでした。";
 
 void FrmPrint::cmdPrint_Click() {
   if (PrintIdle == 0) return;  // a click let in between two copies
+  if (!BoxesAccepted()) return;
   PrintCancel = 0;
   PrintIdle = 0;
   const int copies = copies_;
