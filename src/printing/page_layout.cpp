@@ -73,11 +73,10 @@ ui::Font PageLayout::scaled(ui::Font font) const {
 ui::Font PageLayout::titleFont() const {
   const TitleFontRec& t = app_.s.Fonts.TitleFont;
   ui::Font f{t.Name, t.Size, t.Bold != 0, t.Italic != 0, t.Underline != 0};
-  // A sheet whose title font was never chosen prints its title in the sheet font.
-  if (f.name.empty() || !(f.size > 0)) {
-    f.name = app_.s.Fonts.DefFontName;
-    f.size = app_.s.Fonts.DefFontSize;
-  }
+  // A title font without a face (or a size) of its own takes the sheet
+  // font's; a size chosen for a title without a face still counts.
+  if (f.name.empty()) f.name = app_.s.Fonts.DefFontName;
+  if (!(f.size > 0)) f.size = app_.s.Fonts.DefFontSize;
   return scaled(f);
 }
 

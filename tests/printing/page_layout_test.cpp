@@ -93,6 +93,14 @@ TEST_F(PrintTest, ATitleFontWithoutASizePrintsInTheSheetFont) {
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->font.size, s.Fonts.DefFontSize);
   EXPECT_EQ(title->font.name, s.Fonts.DefFontName);
+
+  // Only the size chosen in the font dialog, the face left as it was.
+  s.Fonts.TitleFont.Size = 16;
+  const Drawing sized = Print(5000, 5000);
+  title = sized.Find(0, "成績一覧");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->font.size, 16);
+  EXPECT_EQ(title->font.name, s.Fonts.DefFontName);
 }
 
 TEST_F(PrintTest, EmptyTitleIsNeitherPrintedNorReserved) {
