@@ -8,9 +8,12 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 
 #include "qt/fonts.h"
@@ -100,11 +103,24 @@ TEST(QtHostFontDialog, AWindowsFaceIsShownThroughTheMappingAndKeptWhenOnlyTheSiz
   EXPECT_EQ(font.name, "ＭＳ ゴシック");
   EXPECT_FLOAT_EQ(font.size, 14.0f);
 
-  // OK without any change keeps the whole font.
-  const ui::Font before{"ＭＳ 明朝", 11.0f, true, false, false};
-  font = before;
-  ASSERT_TRUE(ChooseWith(host, font, [](QFontDialog&) {}, nullptr));
-  EXPECT_EQ(font, before);
+}
+
+// With the toolkit's Japanese texts, as the program runs, the dialog's own
+// style text ("標準") names no style of the face; the preset names it.
+TEST(QtHostFontDialog, OkWithoutAChangeKeepsTheWholeFont) {
+  QTranslator japanese;
+  const bool translated = japanese.load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+                          QApplication::installTranslator(&japanese);
+  QtHost host;
+  for (const ui::Font& before : {ui::Font{"ＭＳ 明朝", 10.0f, false, false, false},
+                                 ui::Font{"ＭＳ ゴシック", 11.0f, true, false, false},
+                                 ui::Font{"ＭＳ 明朝", 12.0f, false, true, false}}) {
+    ui::Font font = before;
+    ASSERT_TRUE(ChooseWith(host, font, [](QFontDialog&) {}, nullptr));
+    EXPECT_EQ(font, before) << before.name << " " << before.size;
+  }
+  if (translated) QApplication::removeTranslator(&japanese);
 }
 
 TEST(QtHostFontDialog, AnotherFacePickedIsStoredByItsName) {
