@@ -3,7 +3,6 @@
 // 印刷 (print_job.cpp).
 #include "printing/frm_print.h"
 
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -30,14 +29,6 @@ int whole(double v) {
 
 }  // namespace
 
-std::optional<double> BoxNumber(const std::string& text) {
-  const std::string t = ui::Trim(ui::ToHalfWidth(text));
-  double value = 0;
-  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-  if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
 FrmPrint::FrmPrint(App& app) : ui::Form("frmPrint"), app_(app) {
   Caption = "印刷";
   fraMargin.Caption = "余白";
@@ -50,14 +41,12 @@ FrmPrint::FrmPrint(App& app) : ui::Form("frmPrint"), app_(app) {
     spbMargin[i].Min = 0;
     spbMargin[i].Max = static_cast<int>(kMaxMarginMm);
     txtMargin[i].Change = [this, i] { txtMargin_Change(i); };
-    txtMargin[i].LostFocus = [this, i] { restoreMargin(i); };
     spbMargin[i].Change = [this, i] { spbMargin_Change(i); };
   }
   fraCopies.Caption = "印刷部数";
   spbCopies.Min = 1;
   spbCopies.Max = kMaxCopies;
   txtCopies.Change = [this] { txtCopies_Change(); };
-  txtCopies.LostFocus = [this] { restoreCopies(); };
   spbCopies.Change = [this] { spbCopies_Change(); };
   fraMethod.Caption = "印刷方法";
   const char* methods[2] = {"連続印刷", "学級別印刷"};
@@ -169,7 +158,7 @@ void FrmPrint::chkPrint_Click(int index) {
 }
 
 void FrmPrint::txtMargin_Change(int index) {
-  const auto v = BoxNumber(txtMargin[index].Text);
+  const auto v = ui::BoxNumber(txtMargin[index].Text.get());
   if (!v || *v < 0 || *v > kMaxMarginMm) return;  // the margin stays as it was
   margin_[index] = *v;
   if (spbMargin[index].Value != whole(*v)) {
@@ -186,7 +175,7 @@ void FrmPrint::spbMargin_Change(int index) {
 }
 
 void FrmPrint::txtCopies_Change() {
-  const auto v = BoxNumber(txtCopies.Text);
+  const auto v = ui::BoxNumber(txtCopies.Text.get());
   if (!v || whole(*v) < 1 || whole(*v) > kMaxCopies) return;  // the copies stay as they were
   copies_ = whole(*v);
   if (spbCopies.Value != copies_) {
@@ -203,13 +192,47 @@ void FrmPrint::spbCopies_Change() {
 }
 
 void FrmPrint::restoreMargin(int index) {
-  const auto v = BoxNumber(txtMargin[index].Text);
+  const auto v = ui::BoxNumber(txtMargin[index].Text.get());
   if (!v || *v != margin_[index]) txtMargin[index].Text = ui::PlainNumberText(static_cast<float>(margin_[index]));
 }
 
 void FrmPrint::restoreCopies() {
-  const auto v = BoxNumber(txtCopies.Text);
+  const auto v = ui::BoxNumber(txtCopies.Text.get());
   if (!v || whole(*v) != copies_) txtCopies.Text = std::to_string(copies_);
+}
+
+void FrmPrint::refuse(const std::string& text) {
+  app_.host.MsgBox(text, ui::Buttons::OK, ui::Icon::None, "KRV");
+}
+
+bool FrmPrint::acceptMargin(int index) {
+  const auto v = ui::BoxNumber(txtMargin[index].Text.get());
+  if (v && *v >= 0 && *v <= kMaxMarginMm) return true;
+  refuse("余白は 0 から " + std::to_string(static_cast<int>(kMaxMarginMm)) + " までの数値（mm単位）で入力してください。");
+  txtMargin[index].Text = ui::PlainNumberText(static_cast<float>(margin_[index]));
+  return false;
+}
+
+bool FrmPrint::acceptCopies() {
+  if (ui::BoxWholeNumber(txtCopies.Text.get(), 1, kMaxCopies)) return true;
+  refuse("印刷部数は 1 から " + std::to_string(kMaxCopies) + " までの整数で入力してください。");
+  txtCopies.Text = std::to_string(copies_);
+  return false;
+}
+
+bool FrmPrint::BoxesAccepted() {
+  for (int i = 0; i < 4; ++i)
+    if (!acceptMargin(i)) {
+      txtMargin[i].SetFocus();
+      return false;
+    }
+  if (acceptCopies()) return true;
+  txtCopies.SetFocus();
+  return false;
+}
+
+void FrmPrint::Form_QueryUnload(bool& cancel, int /*unloadMode*/) {
+  if (PrintIdle != 0 && !BoxesAccepted()) cancel = true;
 }
 
 void FrmPrint::cmdCancel_Click() {
@@ -217,12 +240,13 @@ void FrmPrint::cmdCancel_Click() {
     PrintCancel = -1;  // the run stops before its next copy
     return;
   }
+  if (!BoxesAccepted()) return;
   Unload();
   app_.host.ShowModeless(app_.frmMain, nullptr);
 }
 
 void FrmPrint::cmdPreview_Click() {
-  if (PrintIdle == 0) return;
+  if (PrintIdle == 0 || !BoxesAccepted()) return;
   Unload();
   app_.host.ShowModeless(app_.Dialog<FrmPreview>(), &app_.frmMain);
 }

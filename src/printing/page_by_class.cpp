@@ -41,6 +41,7 @@ int PageLayout::RowEndKumi(int kumi, int startRow, int lastRow) {
     const StudentRec* st = StudentOn(i);
     if (!st || st->Kumi != kumi) continue;
     const double h = rowHeight(i);
+    if (h <= 0) continue;  // a hidden row takes no room
     // A row too tall for a continuation page goes on one of its own.
     if (used + h >= limit) return !counted && startRow >= 2 ? i : i - 1;
     used = std::nearbyint(used + h);
