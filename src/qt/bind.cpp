@@ -190,21 +190,26 @@ void BindLineEdit(ui::TextBox& model, QLineEdit& edit) {
     if (n == ui::Control::kProperty) sync();
   });
   BindGeometry(model, edit);
-  auto report = [&model, guard, reported] {
+  // Every change the widget makes is the user's: typing, deleting, pasting,
+  // undo, and what an input method commits. The text goes to the model
+  // before the caret, because QLineEdit reports the caret of a committed
+  // input-method text before the text itself, and a caret report must never
+  // bring an older text back.
+  auto pull = [&model, guard, reported] {
     if (!guard) return;
+    const std::string text = S(guard->text());
+    const bool edited = text != model.Text.get();
+    if (edited) model.Text = text;
     const int start = guard->hasSelectedText() ? guard->selectionStart() : guard->cursorPosition();
     const int len = static_cast<int>(guard->selectedText().size());
     *reported = {start, len};
     model.SelStart = start;
     model.SelLength = len;
+    if (edited && model.Change) model.Change();
   };
-  QObject::connect(&edit, &QLineEdit::textEdited, &edit, [&model, report](const QString& t) {
-    report();
-    model.Text = S(t);
-    if (model.Change) model.Change();
-  });
-  QObject::connect(&edit, &QLineEdit::cursorPositionChanged, &edit, [report](int, int) { report(); });
-  QObject::connect(&edit, &QLineEdit::selectionChanged, &edit, report);
+  QObject::connect(&edit, &QLineEdit::textChanged, &edit, pull);
+  QObject::connect(&edit, &QLineEdit::cursorPositionChanged, &edit, pull);
+  QObject::connect(&edit, &QLineEdit::selectionChanged, &edit, pull);
 }
 
 void BindComboBox(ui::ComboBox& model, QComboBox& combo) {

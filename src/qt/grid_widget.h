@@ -11,7 +11,9 @@
 // KeyUp follows on release. Mouse: a left click selects a cell (in the frozen
 // column whole rows, in the frozen rows whole columns), a drag extends; the
 // right button leaves the selection alone. MouseDown/MouseUp come after the
-// selection, with MouseRow/MouseCol set.
+// selection, with MouseRow/MouseCol set. A key whose KeyDown moved the focus
+// to another widget is delivered there. Input-method text (committed and
+// pre-edit) goes to Composition; a click during a composition cancels it.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -23,8 +25,6 @@
 #include <vector>
 
 #include "ui/grid.h"
-
-class QInputMethodEvent;
 
 namespace krv::qt {
 
@@ -52,10 +52,6 @@ class GridWidget : public QAbstractScrollArea {
   // Right click or the menu key; the point is in screen coordinates (the
   // current cell's centre for the key).
   std::function<void(QPoint globalPos)> onContextMenu;
-  // An input-method composition began with preedit text only (nothing
-  // committed yet): the editor moves the composition into its input line. A
-  // committed text reaches events->KeyPress instead, without KeyDown/KeyUp.
-  std::function<void(QInputMethodEvent*)> onImeStart;
 
   // Geometry as painted, in viewport pixels (twips * logical dpi / 1440).
   int ToPixelsX(int64_t twips) const;
@@ -90,6 +86,8 @@ class GridWidget : public QAbstractScrollArea {
  private:
   enum class Drag { None, Cells, Rows, Cols };
 
+  void cancelComposition();
+
   void modelChanged(unsigned what);
   void syncViewport();
   void syncScrollBars();
@@ -118,6 +116,8 @@ class GridWidget : public QAbstractScrollArea {
   bool syncing_ = false, resync_ = false;
   int focusRow_ = -1, focusCol_ = -1;
   bool focusReported_ = false;  // GotFocus told, LostFocus not yet
+  bool preeditOpen_ = false;    // an input method is composing on the grid
+  bool cancelling_ = false;     // what the input method commits now is dropped
   // Laid-out cell texts per font, dropped whole when it grows past the bound.
   static constexpr size_t kMaxCachedTexts = 20000;
   TextCache textCache_;

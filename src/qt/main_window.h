@@ -7,6 +7,7 @@
 #include <functional>
 
 class QComboBox;
+class QContextMenuEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -45,6 +46,7 @@ class MainWindow : public QMainWindow {
   void buildClient();
   void layoutBars();
   void placeGrid();
+  bool contextMenu(QLineEdit& edit, QContextMenuEvent& e);
 
   App& app_;
   QWidget* client_ = nullptr;
@@ -57,7 +59,6 @@ class MainWindow : public QMainWindow {
   QStatusBar* statusBar_ = nullptr;
   QLabel* status1_ = nullptr;
   QMenu* context_ = nullptr;
-  bool composing_ = false;
 };
 
 }  // namespace krv::qt
