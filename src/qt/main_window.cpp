@@ -17,7 +17,6 @@
 #include "qt/help_window.h"
 #include "app/help.h"
 #include "editing/cell_editor.h"
-#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include "qt/keys.h"
 #include "qt/qt_host.h"
