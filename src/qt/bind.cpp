@@ -25,14 +25,15 @@ namespace krv::qt {
 
 namespace {
 
-// Adds a listener to a model, keeping the ones already there.
-void listen(ui::Control& model, std::function<void(ui::Control&, ui::Control::Notice)> fn) {
-  auto prev = std::move(model.onChange);
-  model.onChange = [prev = std::move(prev), fn = std::move(fn)](ui::Control& c, ui::Control::Notice n) {
-    if (prev) prev(c, n);
-    fn(c, n);
-  };
-}
+// Holds one model listener for the life of the object that mirrors the model:
+// deleted with its parent, it disconnects the listener.
+class ListenerLink : public QObject {
+ public:
+  ListenerLink(QObject* owner, ui::Connection connection) : QObject(owner), connection_(std::move(connection)) {}
+
+ private:
+  ui::Connection connection_;
+};
 
 void syncAction(ui::MenuItem& m, QAction& a) {
   a.setText(Q(m.Caption));
@@ -74,13 +75,27 @@ QAction* bindItem(ui::MenuItem& m, QMenu& into, bool withShortcuts) {
   a->setData(m.HelpContextID);
   syncAction(m, *a);
   QPointer<QAction> guard(a);
-  listen(m, [&m, guard](ui::Control&, ui::Control::Notice) {
+  Listen(a, m, [&m, guard](ui::Control&, const ui::Notice&) {
     if (guard) syncAction(m, *guard);
   });
   return a;
 }
 
 }  // namespace
+
+void Listen(QObject* owner, ui::Control& model, std::function<void(ui::Control&, const ui::Notice&)> fn) {
+  new ListenerLink(owner, model.Changed.Connect(std::move(fn)));
+}
+
+void ListenToProperties(QObject* owner, ui::Control& model, std::function<void()> fn) {
+  Listen(owner, model, [fn = std::move(fn)](ui::Control&, const ui::Notice& n) {
+    if (n == ui::Notice::kProperty) fn();
+  });
+}
+
+void Listen(QObject* owner, ui::Grid& grid, std::function<void(unsigned what)> fn) {
+  new ListenerLink(owner, grid.Changed.Connect(std::move(fn)));
+}
 
 QMenu* BindMenu(ui::MenuItem& menu, QWidget* parent) {
   auto* q = new QMenu(Q(menu.Caption), parent);
@@ -93,7 +108,7 @@ void BindMenuBar(const std::vector<ui::MenuItem*>& menus, QMenuBar& bar) {
     QMenu* q = BindMenu(*m, &bar);
     QAction* a = bar.addMenu(q);
     QPointer<QAction> guard(a);
-    listen(*m, [m, guard](ui::Control&, ui::Control::Notice) {
+    Listen(a, *m, [m, guard](ui::Control&, const ui::Notice&) {
       if (guard) {
         guard->setText(Q(m->Caption));
         guard->setVisible(m->Visible);
@@ -132,12 +147,12 @@ void BindToolbar(ui::Toolbar& model, QToolBar& bar) {
       if (model.ButtonClick) model.ButtonClick(*b);
     });
     QPointer<QAction> guard(a);
-    listen(*b, [guard, sync](ui::Control&, ui::Control::Notice) {
+    Listen(a, *b, [guard, sync](ui::Control&, const ui::Notice&) {
       if (guard) sync();
     });
   }
   QPointer<QToolBar> guard(&bar);
-  listen(model, [&model, guard](ui::Control&, ui::Control::Notice) {
+  Listen(&bar, model, [&model, guard](ui::Control&, const ui::Notice&) {
     if (guard) guard->setVisible(model.Visible);
   });
   bar.setVisible(model.Visible);
@@ -155,7 +170,7 @@ void BindGeometry(ui::Control& model, QWidget& widget) {
     guard->setEnabled(model.Enabled);
   };
   place();
-  listen(model, [guard, place](ui::Control&, ui::Control::Notice n) {
+  Listen(&widget, model, [guard, place](ui::Control&, const ui::Notice& n) {
     if (!guard) return;
     if (n == ui::Control::kFocus)
       guard->setFocus();
@@ -169,10 +184,14 @@ void BindLineEdit(ui::TextBox& model, QLineEdit& edit) {
   // The caret the widget last reported: a model value equal to it is no
   // request to move the caret.
   auto reported = std::make_shared<std::pair<int, int>>(0, 0);
-  auto sync = [&model, guard, reported] {
+  // While the caret is reported the widget may hold text that its textEdited
+  // signal has yet to hand over (an input method's commit moves the caret
+  // first): the model's older text must not overwrite it then.
+  auto reporting = std::make_shared<bool>(false);
+  auto sync = [&model, guard, reported, reporting] {
     if (!guard) return;
     const QString text = Q(model.Text);
-    if (guard->text() != text) guard->setText(text);
+    if (!*reporting && guard->text() != text) guard->setText(text);
     guard->setEchoMode(model.PasswordChar.get().empty() ? QLineEdit::Normal : QLineEdit::Password);
     guard->setReadOnly(model.Locked);
     guard->setFont(ToQFont(model.TextFont));
@@ -186,30 +205,25 @@ void BindLineEdit(ui::TextBox& model, QLineEdit& edit) {
       guard->setCursorPosition(start);
   };
   sync();
-  listen(model, [sync](ui::Control&, ui::Control::Notice n) {
-    if (n == ui::Control::kProperty) sync();
-  });
+  ListenToProperties(&edit, model, sync);
   BindGeometry(model, edit);
-  // Every change the widget makes is the user's: typing, deleting, pasting,
-  // undo, and what an input method commits. The text goes to the model
-  // before the caret, because QLineEdit reports the caret of a committed
-  // input-method text before the text itself, and a caret report must never
-  // bring an older text back.
-  auto pull = [&model, guard, reported] {
+  auto report = [&model, guard, reported, reporting] {
     if (!guard) return;
-    const std::string text = S(guard->text());
-    const bool edited = text != model.Text.get();
-    if (edited) model.Text = text;
     const int start = guard->hasSelectedText() ? guard->selectionStart() : guard->cursorPosition();
     const int len = static_cast<int>(guard->selectedText().size());
     *reported = {start, len};
+    *reporting = true;
     model.SelStart = start;
     model.SelLength = len;
-    if (edited && model.Change) model.Change();
+    *reporting = false;
   };
-  QObject::connect(&edit, &QLineEdit::textChanged, &edit, pull);
-  QObject::connect(&edit, &QLineEdit::cursorPositionChanged, &edit, pull);
-  QObject::connect(&edit, &QLineEdit::selectionChanged, &edit, pull);
+  QObject::connect(&edit, &QLineEdit::textEdited, &edit, [&model, report](const QString& t) {
+    report();
+    model.Text = S(t);
+    if (model.Change) model.Change();
+  });
+  QObject::connect(&edit, &QLineEdit::cursorPositionChanged, &edit, [report](int, int) { report(); });
+  QObject::connect(&edit, &QLineEdit::selectionChanged, &edit, report);
 }
 
 void BindComboBox(ui::ComboBox& model, QComboBox& combo) {
@@ -231,9 +245,7 @@ void BindComboBox(ui::ComboBox& model, QComboBox& combo) {
     guard->setPlaceholderText(model.ListIndex < 0 ? Q(model.Text) : QString());
   };
   sync();
-  listen(model, [sync](ui::Control&, ui::Control::Notice n) {
-    if (n == ui::Control::kProperty) sync();
-  });
+  ListenToProperties(&combo, model, sync);
   BindGeometry(model, combo);
   QObject::connect(&combo, QOverload<int>::of(&QComboBox::activated), &combo, [&model](int index) {
     model.ListIndex = index;
@@ -245,7 +257,7 @@ void BindComboBox(ui::ComboBox& model, QComboBox& combo) {
 void BindLabel(ui::Panel& model, QLabel& label) {
   QPointer<QLabel> guard(&label);
   label.setText(Q(model.Text));
-  listen(model, [&model, guard](ui::Control&, ui::Control::Notice) {
+  Listen(&label, model, [&model, guard](ui::Control&, const ui::Notice&) {
     if (guard) guard->setText(Q(model.Text));
   });
 }

@@ -26,6 +26,8 @@
 
 #include "ui/grid.h"
 
+class QInputMethodEvent;
+
 namespace krv::qt {
 
 // One column or row on screen: its index and its pixel extent [start, end) in
@@ -52,6 +54,10 @@ class GridWidget : public QAbstractScrollArea {
   // Right click or the menu key; the point is in screen coordinates (the
   // current cell's centre for the key).
   std::function<void(QPoint globalPos)> onContextMenu;
+  // A grid whose handler shows no composition may carry one over to a text
+  // box of its own: called with every input-method event that has preedit
+  // text, after the handler's Composition.
+  std::function<void(QInputMethodEvent*)> onImeStart;
 
   // Geometry as painted, in viewport pixels (twips * logical dpi / 1440).
   int ToPixelsX(int64_t twips) const;
@@ -111,6 +117,7 @@ class GridWidget : public QAbstractScrollArea {
   const QStaticText& laidOut(TextCache::mapped_type& texts, const std::string& text, const QFont& font);
 
   ui::Grid& grid_;
+  ui::Connection gridChanged_;  // dropped first when the widget goes
   Drag drag_ = Drag::None;
   int wheelY_ = 0, wheelX_ = 0;
   bool syncing_ = false, resync_ = false;

@@ -25,8 +25,9 @@ struct ShownMessage {
 
 class FakeHost : public ui::Host {
  public:
-  // Answers for the next message boxes, in order; when none is left a box
-  // answers OK, or Yes for questions.
+  // Answers for the next message boxes, in order. With none left, a box with
+  // OK alone answers OK, and a question fails the test: every question a
+  // test meets is one it answers.
   std::deque<ui::Answer> answers;
   std::vector<ShownMessage> messages;
 
@@ -57,6 +58,17 @@ class FakeHost : public ui::Host {
     return true;
   }
   std::string ProgramDir() override { return programDir; }
+  // The environment the program sees, and the programs it ran.
+  std::map<std::string, std::string> environment;
+  std::vector<std::vector<std::string>> programsRun;
+  std::string EnvironmentValue(const std::string& name) override {
+    auto it = environment.find(name);
+    return it == environment.end() ? std::string() : it->second;
+  }
+  bool RunProgram(const std::vector<std::string>& command) override {
+    programsRun.push_back(command);
+    return true;
+  }
   void SetMousePointer(int pointer) override { mousePointer = pointer; }
   std::string ClipboardText() override { return clipboard; }
   void SetClipboardText(const std::string& text) override { clipboard = text; }
@@ -144,8 +156,9 @@ class FakeHost : public ui::Host {
                                                         int32_t flags) override;
   std::unique_ptr<ui::PageCanvas> BeginPrintJob(const std::string& title) override;
 
-  // Each reading of the clock moves it on by this much (a waiting loop ends).
-  int64_t clockStepMs = 0;
+  // Each reading of the clock moves it on by this much, so that a loop that
+  // waits for the clock always ends.
+  int64_t clockStepMs = 1;
 
   // File dialogs: each call records its request and takes the next answer (a
   // full path, or nullopt for Cancel); with none left it is cancelled.
