@@ -152,6 +152,9 @@ class TextBox : public Control {
   std::function<void()> Change;
   std::function<void(int&, int)> KeyDown;
   std::function<void(std::string&)> KeyPress;
+  // An input method's pre-edit text at the caret, not yet part of Text
+  // (empty when the composition ends).
+  std::function<void(const std::string& preedit)> Composition;
 };
 
 class Label : public Control {
