@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "sheet/app.h"
-#include "sheet/view.h"
+#include "sheet/view_menu.h"
 
 namespace krv {
 

@@ -13,7 +13,7 @@
 #include "sheet/app.h"
 #include "sheet/init.h"
 #include "sheet/sync.h"
-#include "sheet/view.h"
+#include "sheet/view_menu.h"
 #include "sheet/message.h"
 
 namespace krv {

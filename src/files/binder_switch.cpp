@@ -8,7 +8,7 @@
 #include "files/writer.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
-#include "sheet/view.h"
+#include "sheet/view_menu.h"
 #include "sheet/message.h"
 
 namespace krv {

@@ -12,7 +12,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "qt/bind.h"
+#include "qt/widget_binding.h"
 #include "qt/grid_widget.h"
 #include "qt/help_window.h"
 #include "app/help.h"

@@ -18,7 +18,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "qt/bind.h"
+#include "qt/widget_binding.h"
 #include "qt/print_canvas.h"
 #include "qt/qt_host.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editing/cell_editor.h"
-#include "sheet/view.h"
+#include "sheet/view_menu.h"
 #include "window_fixture.h"
 
 namespace krv::qt {

@@ -1,6 +1,6 @@
 // The real window typed into: keys go to whichever widget has the focus, as
 // on the keyboard, and must reach the records, the totals and the cells.
-#include "sheet/view.h"
+#include "sheet/view_menu.h"
 #include "window_fixture.h"
 
 namespace krv::qt {
