@@ -21,17 +21,15 @@
 #include "sheet/init.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
-#include "sheet/view.h"
+#include "sheet/view_menu.h"
 #include "ui/text.h"
+#include "sheet/message.h"
 
 namespace krv {
 
 namespace {
 
 constexpr int kNoMessage = -1;  // a failure whose message was shown already, or that needs none
-constexpr const char* kViewpointAccess[kViewpoints] = {"(&I)", "(&S)", "(&G)", "(&T)", "(&5)"};
-
-void Message(App& app, const std::string& text) { app.host.MsgBox(text, ui::Buttons::OK, ui::Icon::None, "KRV"); }
 
 // The file opened for reading only, closed when it goes out of scope.
 class ReadOnlyFile {
@@ -72,14 +70,12 @@ bool AskPassword(App& app, Sheet& imported) {
 // View menu's captions (all five), for every term.
 void ShowViewpointNames(App& app) {
   FrmMain& m = app.frmMain;
-  for (int t = 0; t < kTerms; ++t) {
-    const auto items = m.TermSubItems(t);
-    for (int v = 0; v < kViewpoints; ++v) {
-      const std::string name = ui::Trim(app.s.Head.Kanten[v]);
-      if (v < 4)
+  for (int v = 0; v < kViewpoints; ++v) {
+    const std::string name = ui::Trim(app.s.Head.Kanten[v]);
+    if (v < 4)
+      for (int t = 0; t < kTerms; ++t)
         if (auto* b = m.Toolbar2.ButtonAt(8 * t + v + 2)) b->ToolTipText = name + "のデータを表示";
-      items[v]->Caption = name + kViewpointAccess[v];
-    }
+    m.SetViewpointCaptions(v, name);
   }
 }
 
@@ -149,7 +145,7 @@ int16_t Fail(App& app, int step) {
   CloseDataFile(app);
   app.host.SetMousePointer(ui::kPointerDefault);
   if (step != kNoMessage)
-    Message(app, "データファイルを正常に読み込めません。\nError Code : " + ui::IntText(step) +
+    Tell(app, "データファイルを正常に読み込めません。\nError Code : " + ui::IntText(step) +
                      "\nFileName(Ver.1x) : " + app.s.DataFileName);
   ResetAfterFailedLoad(app);
   ApplyEarlierViewChecks(app);
@@ -176,7 +172,7 @@ std::unique_ptr<Sheet> ReadInto(App& app, const std::string& path, int16_t& fail
       ReadEarlierFile(reader, *fresh, [&app](Sheet& imported) { return AskPassword(app, imported); });
   if (result.kind == EarlierReadResult::kOk) return fresh;
   WipePassword(fresh->Password);
-  if (result.kind == EarlierReadResult::kBadVersion) Message(app, "不正なデータファイルです。(1)");
+  if (result.kind == EarlierReadResult::kBadVersion) Tell(app, "不正なデータファイルです。(1)");
   failed = Fail(app, result.kind == EarlierReadResult::kFailed ? result.step : kNoMessage);
   return nullptr;
 }

@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "qt/bind.h"
+#include "qt/widget_binding.h"
 #include "settings/frm_format.h"
 
 namespace krv::qt {
@@ -33,10 +33,12 @@ QCheckBox* laidOutCheckBox(ui::CheckBox& model, QWidget* parent) {
   };
   sync(ui::Notice{});
   listenAll(w, model, sync);
-  QObject::connect(w, &QCheckBox::clicked, w, [&model](bool checked) {
-    model.Value = checked ? 1 : 0;
-    if (model.Click) model.Click();
-  });
+  OnUserToggle(
+      *w, [&model] { return model.Value != 0; },
+      [&model](bool checked) {
+        model.Value = checked ? 1 : 0;
+        if (model.Click) model.Click();
+      });
   return w;
 }
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qt/bind.h"
+#include "qt/widget_binding.h"
 #include "qt/fonts.h"
 #include "qt/units.h"
 
@@ -30,7 +30,7 @@ QPen boxPen(int pixels) {
 }  // namespace
 
 QFont PageFont(const ui::Font& font) {
-  QFont f(SubstituteFamily(Q(font.name)));
+  QFont f(PrintFamily(Q(font.name)));
   f.setPointSizeF(font.size > 0 ? font.size : kDefaultPoints);
   f.setBold(font.bold);
   f.setItalic(font.italic);

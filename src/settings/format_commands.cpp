@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "sheet/app.h"
+#include "sheet/init.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
 #include "ui/text.h"
@@ -114,12 +115,7 @@ void ResetColors(App& app, ColumnSpan span) {
   for (int d = 1; d < kColumnIds; ++d)
     payload += ColorText(c.ColForeColor[d]) + "\t" + ColorText(c.ColBackColor[d]) + "\t";
   SetUndo(app, UndoColor, 0, 0, static_cast<int16_t>(span.first), static_cast<int16_t>(span.last), payload);
-  c.FixedBackColor = ui::kSysButtonFace;
-  c.FixedForeColor = ui::kSysButtonText;
-  c.ColorPairA = {ui::kSysWindow, ui::kSysButtonText};
-  c.ColorPairB = {ui::kSysWindow, ui::kSysButtonText};
-  c.ColForeColor.fill(0);
-  c.ColBackColor.fill(0);
+  DefaultColors(c);
   const GridSelection sel = SaveSelection(app.frmMain.Grid1);
   SetItem(app);
   RestoreSelection(app.frmMain.Grid1, sel);
@@ -168,6 +164,13 @@ std::optional<int32_t> TwipsFromMillimetres(const std::string& text) {
   const std::optional<int32_t> twips = ui::ToInt32(mm * kTwipsPerMm);
   if (!twips || *twips > kMaxLengthTwips) return std::nullopt;
   return twips;
+}
+
+std::string LengthRangeMessage(const std::string& subject) {
+  // The largest tenth of a millimetre that still rounds into the range.
+  const auto tenths = static_cast<int32_t>(std::floor((kMaxLengthTwips + 0.5) / kTwipsPerMm * 10));
+  const std::string largest = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+  return subject + "は 0 から " + largest + " までの数値（mm単位）で入力してください。";
 }
 
 void mnuColAlign_Click(App& app, int index) {

@@ -509,6 +509,20 @@ std::string GeneralText(float value) {
 std::string FloatText(float value) { return NumberText(value, true, false); }
 std::string PlainNumberText(float value) { return NumberText(value, false, true); }
 
+std::optional<double> BoxNumber(std::string_view text) {
+  const std::string t = Trim(ToHalfWidth(text));
+  double value = 0;
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+  if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<int> BoxWholeNumber(std::string_view text, int min, int max) {
+  const std::optional<double> v = BoxNumber(text);
+  if (!v || *v != std::floor(*v) || *v < min || *v > max) return std::nullopt;
+  return static_cast<int>(*v);
+}
+
 std::string ToHalfWidth(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
@@ -516,6 +530,26 @@ std::string ToHalfWidth(std::string_view utf8) {
     const Utf8Seq seq = DecodeUtf8(utf8.substr(i));
     if (!seq.ok || !AppendHalfWidth(out, seq.code)) out.append(utf8.substr(i, seq.length));
     i += seq.length;
+  }
+  return out;
+}
+
+std::string MenuCaptionText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    out += c;
+    if (c == '&') out += '&';
+  }
+  return out;
+}
+
+std::string TextOfMenuCaption(std::string_view caption) {
+  std::string out;
+  out.reserve(caption.size());
+  for (size_t i = 0; i < caption.size(); ++i) {
+    out += caption[i];
+    if (caption[i] == '&' && i + 1 < caption.size() && caption[i + 1] == '&') ++i;
   }
   return out;
 }

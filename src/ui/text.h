@@ -33,6 +33,13 @@ std::size_t CodePoints(std::string_view utf8);
 // +-infinity, which callers range-check.
 double Val(std::string_view text);
 
+// The number a dialog's number box holds: its whole text (full-width digits
+// taken as digits, blanks around it ignored) read as a decimal number;
+// nullopt for a text that is not one ("", "12点", "1e999").
+std::optional<double> BoxNumber(std::string_view text);
+// The same when it is a whole number from min to max; nullopt otherwise.
+std::optional<int> BoxWholeNumber(std::string_view text, int min, int max);
+
 // Rounds half to even into a 16-bit integer; nullopt outside -32768..32767 or
 // for a NaN.
 std::optional<int16_t> ToInt16(double value);
@@ -59,6 +66,12 @@ std::string PlainNumberText(float value);
 // their half-width forms, full-width katakana become half-width katakana
 // (with separate voiced marks). Everything else (①, Ⅰ, ㈱, kanji) is kept.
 std::string ToHalfWidth(std::string_view utf8);
+
+// A text shown in a menu caption as typed: every "&" doubled, so that none
+// becomes an access key ("/t/x&y.KRV" gives "/t/x&&y.KRV").
+std::string MenuCaptionText(std::string_view text);
+// The typed text of such a caption: "&&" back to "&".
+std::string TextOfMenuCaption(std::string_view caption);
 
 // Removes the blanks (U+0020 only) at both ends.
 std::string Trim(std::string_view text);

@@ -1,5 +1,6 @@
-#include "qt/bind.h"
+#include "qt/widget_binding.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -20,6 +22,7 @@
 #include "qt/fonts.h"
 #include "qt/icons.h"
 #include "qt/units.h"
+#include "ui/text.h"
 
 namespace krv::qt {
 
@@ -97,6 +100,26 @@ void Listen(QObject* owner, ui::Grid& grid, std::function<void(unsigned what)> f
   new ListenerLink(owner, grid.Changed.Connect(std::move(fn)));
 }
 
+namespace {
+
+template <class Button>
+void onUserToggle(Button& button, std::function<bool()> modelState, std::function<void(bool)> act) {
+  QObject::connect(&button, &Button::toggled, &button,
+                   [modelState = std::move(modelState), act = std::move(act)](bool checked) {
+                     if (checked != modelState()) act(checked);
+                   });
+}
+
+}  // namespace
+
+void OnUserToggle(QAbstractButton& button, std::function<bool()> modelState, std::function<void(bool)> act) {
+  onUserToggle(button, std::move(modelState), std::move(act));
+}
+
+void OnUserToggle(QAction& action, std::function<bool()> modelState, std::function<void(bool)> act) {
+  onUserToggle(action, std::move(modelState), std::move(act));
+}
+
 QMenu* BindMenu(ui::MenuItem& menu, QWidget* parent) {
   auto* q = new QMenu(Q(menu.Caption), parent);
   fillMenu(menu, *q, true);
@@ -131,21 +154,30 @@ void BindToolbar(ui::Toolbar& model, QToolBar& bar) {
       bar.addSeparator();
       continue;
     }
-    QAction* a = bar.addAction(ToolIcon(b->Key), Q(b->ToolTipText));
+    QAction* a = bar.addAction(ToolIcon(b->Key), QString());
     // A click must not take the keyboard from an open cell edit.
     if (auto* w = bar.widgetForAction(a)) w->setFocusPolicy(Qt::NoFocus);
     a->setCheckable(true);
     auto sync = [b, a] {
+      // The text names the button in the bar's overflow menu and to assistive
+      // tools; a viewpoint name in it reads as typed.
+      a->setText(Q(ui::MenuCaptionText(b->ToolTipText.get())));
       a->setToolTip(Q(b->ToolTipText));
       a->setVisible(b->Visible);
       a->setEnabled(b->Enabled);
       a->setChecked(b->Value);
     };
     sync();
-    QObject::connect(a, &QAction::triggered, a, [&model, b, a] {
-      a->setChecked(b->Value);  // pressed state follows the model only
-      if (model.ButtonClick) model.ButtonClick(*b);
-    });
+    // Every button toggles when pressed; the pressed state follows the model only.
+    OnUserToggle(
+        *a, [b] { return b->Value != 0; },
+        [&model, b, a](bool) {
+          {
+            const QSignalBlocker block(a);
+            a->setChecked(b->Value != 0);
+          }
+          if (model.ButtonClick) model.ButtonClick(*b);
+        });
     QPointer<QAction> guard(a);
     Listen(a, *b, [guard, sync](ui::Control&, const ui::Notice&) {
       if (guard) sync();
