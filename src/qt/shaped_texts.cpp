@@ -3,7 +3,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 
-#include "qt/bind.h"
+#include "qt/widget_binding.h"
 
 namespace krv::qt {
 
