@@ -4,6 +4,7 @@
 // was before the deletion, field by field.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -28,8 +29,10 @@ namespace {
 
 class SaveReopenE2E : public ::testing::Test {
  protected:
+  QTemporaryDir config_;
   void SetUp() override {
-    qputenv("XDG_CONFIG_HOME", QByteArray("/tmp/krv-e2e-config"));
+    // The settings store of this test alone, removed with it.
+    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
     char templ[] = "/tmp/krv-e2e-XXXXXX";
     ASSERT_NE(::mkdtemp(templ), nullptr);
     dir = templ;
