@@ -52,7 +52,8 @@ int BinderOpen(App& app) {
 
   BinderContents head;
   {
-    const int fd = ::open(s.BindPath.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = -1;
+    OpenRegularFile(s.BindPath, O_RDONLY, fd);
     FdSource src(fd);
     ByteReader r(src);
     const bool read = src.ok() && ReadBinderHead(r, head);

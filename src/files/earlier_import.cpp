@@ -36,7 +36,7 @@ void Message(App& app, const std::string& text) { app.host.MsgBox(text, ui::Butt
 // The file opened for reading only, closed when it goes out of scope.
 class ReadOnlyFile {
  public:
-  explicit ReadOnlyFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
+  explicit ReadOnlyFile(const std::string& path) { OpenRegularFile(path, O_RDONLY, fd_); }
   ~ReadOnlyFile() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -45,7 +45,7 @@ class ReadOnlyFile {
   int fd() const { return fd_; }
 
  private:
-  int fd_;
+  int fd_ = -1;
 };
 
 // The password dialog in check mode against the file's user name and
