@@ -1,6 +1,7 @@
-// libFuzzer target for the writer against the reader: a file that the reader
-// accepts must save, and opening and saving it twice must give the same
-// bytes. The first save replaces the file through a new copy, the second
+// libFuzzer target for the reader and the writer in the main window: a file
+// that the parsers read whole is opened, laid out and shown as File/Open
+// does; a file that the reader accepts must save, and opening and saving it
+// twice must give the same bytes. The first save replaces the file through a new copy, the second
 // writes in place (as in a folder that refuses new files). A protected file
 // is let in when its password is in the stored form (the earlier form would
 // be hashed anew at every save, with a new salt).
@@ -12,6 +13,8 @@
 #include "files/reader.h"
 #include "files/writer.h"
 #include "harness.h"
+#include "sheet/sync.h"
+#include "sheet/view.h"
 
 namespace {
 
@@ -38,6 +41,9 @@ bool OpenAndSave(Harness& h, bool inPlace, std::string& saved) {
   App& app = h.window.app();
   app.s.DataFileName = h.path;
   if (LoadData2(app, 1) != 1) return false;
+  SetRowNum(app);
+  SetItem(app);
+  DispData(app, 0);
   Files(app).failHook = [inPlace](WriteStep at) { return inPlace && at == WriteStep::CreateTemp ? EROFS : 0; };
   const int result = SaveData(app);
   Files(app).failHook = nullptr;
