@@ -8,6 +8,7 @@
 #include "files/binder_file.h"
 #include "files/open_files.h"
 #include "files/safe_write.h"
+#include "files/temp_files.h"
 #include "sheet/app.h"
 #include "ui/text.h"
 
@@ -60,6 +61,7 @@ int BinderOpen(App& app) {
     if (fd >= 0) ::close(fd);
     if (!read) return Refuse(app, "バインダが見つかりません。");
   }
+  RemoveStaleSaveTemps(s.BindPath);
   // A binder that can be read but not written cannot take a new entry.
   if (OpenBinderFile(app, s.BindPath, false) != 0) return Refuse(app, "バインダ読み込み中にエラーが発生しました。");
   if (!ReadOpenBinder(app, head, false)) return Refuse(app, "バインダが見つかりません。");

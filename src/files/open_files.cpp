@@ -17,7 +17,9 @@ void CloseFd(int& fd) {
   fd = -1;
 }
 
-int OpenRW(const std::string& path, bool create, int& fd) { return OpenRegularFile(path, O_RDWR | (create ? O_CREAT : 0), fd); }
+int OpenRW(const std::string& path, bool create, int& fd) {
+  return OpenRegularFile(path, O_RDWR | (create ? O_CREAT : 0), fd);
+}
 
 }  // namespace
 

@@ -29,9 +29,9 @@ bool IsTempOf(std::string_view entry, const std::string& prefix) {
 
 // The name still refers to the open file (no one has removed or replaced it).
 bool StillNamed(int fd, const std::string& path) {
-  struct stat open {}, named {};
-  return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
-         open.st_ino == named.st_ino;
+  struct stat held {}, named {};
+  return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+         held.st_ino == named.st_ino;
 }
 
 // Removes one leftover copy when no one holds its lock.
@@ -65,8 +65,8 @@ std::string SaveTarget(const std::string& path) {
 }
 
 int CreateSaveTemp(const std::string& folder, const std::string& name, std::string& tempPath, int& fd) {
-  // A copy removed by another program's clean-up between its creation and
-  // its lock is given up for a fresh name.
+  // A copy that another running copy's clean-up removed between its creation
+  // and its lock is given up for a fresh name.
   for (int attempt = 0; attempt < 4; ++attempt) {
     std::string path = folder + "/" + Prefix(name) + std::string(kRandomChars, 'X');
     const int tfd = ::mkostemp(path.data(), O_CLOEXEC);
