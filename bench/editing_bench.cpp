@@ -20,6 +20,7 @@ using krv::App;
 
 struct FullSheetEditor : krv::bench::FullClass {
   krv::CellEditor* editor = nullptr;
+  ui::Connection listening;
   int itemCol = 0;
 
   FullSheetEditor() : krv::bench::FullClass({.beforeShow = [](App& a) { a.frmMain.mnuAutoFix.Checked = true; }}) {
@@ -33,9 +34,9 @@ struct FullSheetEditor : krv::bench::FullClass {
     editor = krv::Editor(a);
     // The focus moves at once, as the window system does while the window
     // is active.
-    m.txtInput.onChange = [this](ui::Control&, ui::Control::Notice n) {
-      if (n == ui::Control::kFocus) editor->txtInput_GotFocus();
-    };
+    listening = m.txtInput.Changed.Connect([this](ui::Control&, const ui::Notice& n) {
+      if (n == ui::Notice::kFocus) editor->txtInput_GotFocus();
+    });
     m.Grid1.onFocusRequest = [this] {
       editor->txtInput_LostFocus();
       editor->Grid1_GotFocus();

@@ -1,6 +1,6 @@
 // A full class for the benchmarks: 600 students in roster order, five
 // viewpoints of sixteen items in all three terms, every view ticked. The
-// pieces can be used one by one where a benchmark needs its own settings
+// parts can be used one by one where a benchmark needs its own settings
 // between them; FullClass puts them together.
 #pragma once
 

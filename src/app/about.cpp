@@ -1,6 +1,6 @@
 #include "app/about.h"
 
-#include "app/config.h"
+#include "sheet/config.h"
 #include "app/version.h"
 #include "sheet/app.h"
 

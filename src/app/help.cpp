@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "app/about.h"
-#include "app/config.h"
+#include "sheet/config.h"
 #include "sheet/app.h"
 
 namespace krv {

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "app/config.h"
+#include "sheet/config.h"
 #include "app/version.h"
 #include "sheet/app.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "app/config.h"
+#include "sheet/config.h"
 #include "app/help.h"
 #include "app/splash.h"
 #include "sheet/app.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/config.h"
+#include "sheet/config.h"
 
 namespace krv {
 

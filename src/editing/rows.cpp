@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "editing/undo_payload.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
@@ -42,8 +43,12 @@ void FitFixedRowCount(App& app) {
 
 // One deleted student as a line of the row-deletion undo record: roster
 // fields, the 255 scores, the 60 evaluation fields and the three grades,
-// joined by TAB and ended by CR LF.
-void AppendStudentLine(const StudentRec& st, std::string& out) {
+// then what the undo needs to put the student back whole and in place: the
+// record slot (0 for a row without a record), the row height, the four
+// totals and the memo as a byte count followed by its bytes (a memo may
+// hold TABs and line ends). Numbers are written so that they read back
+// exactly. Fields are joined by TAB; CR LF ends the line.
+void AppendStudentLine(const StudentRec& st, int slot, std::string& out) {
   const auto field = [&out](const std::string& text) {
     out += text;
     out += '\t';
@@ -54,18 +59,21 @@ void AppendStudentLine(const StudentRec& st, std::string& out) {
   field(ui::Trim(st.Simei));
   for (const auto& term : st.Score)
     for (const auto& vp : term)
-      for (float score : vp) field(ui::FloatText(score));
+      for (float score : vp) field(ExactFloatText(score));
   for (int t = 0; t < kTerms; ++t) {
     for (int v = 0; v < kViewpoints; ++v) {
-      field(ui::FloatText(st.KojinValue[t][v]));
+      field(ExactFloatText(st.KojinValue[t][v]));
       field(st.KojinText[t][v]);
-      field(ui::FloatText(st.KantenValue[t][v]));
+      field(ExactFloatText(st.KantenValue[t][v]));
       field(st.KantenText[t][v]);
     }
   }
-  field(ui::Trim(st.Hyoutei[0]));
-  field(ui::Trim(st.Hyoutei[1]));
-  out += ui::Trim(st.Hyoutei[2]);
+  for (const auto& grade : st.Hyoutei) field(ui::Trim(grade));
+  field(ui::IntText(slot));
+  field(ExactFloatText(st.RowHeight));
+  for (float total : st.Total) field(ExactFloatText(total));
+  field(ui::IntText(static_cast<int32_t>(st.Memo.size())));
+  out += st.Memo;
   out += "\r\n";
 }
 
@@ -76,7 +84,8 @@ std::string DeletedRowsPayload(const Sheet& s, int r1, int r2) {
   out.reserve(static_cast<size_t>(r2 - r1 + 1) * 2048);
   for (int r = r1; r <= r2; ++r) {
     const int slot = s.RowIdx[r - 1];
-    AppendStudentLine(slot >= 1 && slot <= kMaxStudents ? s.Student[slot] : empty, out);
+    const bool held = slot >= 1 && slot <= kMaxStudents;
+    AppendStudentLine(held ? s.Student[slot] : empty, held ? slot : 0, out);
   }
   return out;
 }

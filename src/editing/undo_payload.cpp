@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "sheet/sheet.h"
@@ -56,6 +57,14 @@ void PayloadReader::SkipRestOfLine() {
   lineEnded_ = true;
 }
 
+bool PayloadReader::Raw(size_t count, std::string& field) {
+  const size_t left = text_.size() - std::min(pos_, text_.size());
+  field.assign(text_.substr(std::min(pos_, text_.size()), std::min(count, left)));
+  pos_ += field.size();
+  lineEnded_ = false;
+  return count <= left;
+}
+
 float FloatField(std::string_view field) {
   const double value = ui::Val(field);
   if (std::isnan(value)) return 0;
@@ -76,5 +85,13 @@ uint32_t ColorField(std::string_view field) {
 }
 
 float ScoreField(std::string_view field) { return field.empty() ? NoScore : FloatField(field); }
+
+std::string ExactFloatText(float value) {
+  std::string text = ui::FloatText(value);
+  if (FloatField(text) == value) return text;
+  char exact[32];
+  std::snprintf(exact, sizeof exact, value < 0 ? "%.9g" : " %.9g", static_cast<double>(value));
+  return exact;
+}
 
 }  // namespace krv

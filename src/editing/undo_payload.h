@@ -22,6 +22,10 @@ class PayloadReader {
   bool LineEnded() const { return lineEnded_; }
   // Moves past the rest of the current line unless the last field ended it.
   void SkipRestOfLine();
+  // The next `count` bytes as they stand (TABs and line ends included), or
+  // as many as are left; the line goes on after them. False when fewer were
+  // left.
+  bool Raw(size_t count, std::string& field);
   bool AtEnd() const { return pos_ >= text_.size(); }
 
  private:
@@ -39,5 +43,9 @@ int32_t Int32Field(std::string_view field);  // rounded, held within the 32-bit 
 uint32_t ColorField(std::string_view field);
 // A score: an empty field is an empty score.
 float ScoreField(std::string_view field);
+
+// A float as a number field that FloatField reads back as the same value:
+// the seven-digit text of the grid where that is exact, else nine digits.
+std::string ExactFloatText(float value);
 
 }  // namespace krv

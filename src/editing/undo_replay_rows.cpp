@@ -41,6 +41,15 @@ class LineFields {
     first_ = false;
     return field_;
   }
+  // True while the line has fields left.
+  bool More() const { return first_ || !reader_.LineEnded(); }
+  // The next `count` bytes of the line as they stand.
+  std::string TakeRaw(size_t count) {
+    std::string raw;
+    if (More()) reader_.Raw(count, raw);
+    first_ = false;
+    return raw;
+  }
 
  private:
   PayloadReader& reader_;
@@ -48,9 +57,15 @@ class LineFields {
   bool first_ = true;
 };
 
-// One deleted row's line: roster fields, the 255 scores, the 60 evaluation
-// fields and the three grades.
-void ReadStudent(PayloadReader& reader, StudentRec& st) {
+// Where a deleted row's student goes back: the record slot it had, none for
+// a row that had no record, or (for a line that does not say) the lowest
+// free slot.
+constexpr int kSlotNotRecorded = -1;
+
+// One deleted row's line into `st`: roster fields, the 255 scores, the 60
+// evaluation fields and the three grades; then, where the line holds them,
+// its slot, row height, totals and memo. Returns the slot as recorded.
+int ReadStudent(PayloadReader& reader, StudentRec& st) {
   LineFields line(reader);
   st.Kumi = Int16Field(line.Take());
   st.Seibetu = Int16Field(line.Take());
@@ -68,6 +83,38 @@ void ReadStudent(PayloadReader& reader, StudentRec& st) {
     }
   }
   for (auto& grade : st.Hyoutei) grade = ui::Trim(line.Take());
+  if (!line.More()) return kSlotNotRecorded;
+  const int slot = std::clamp<int>(Int32Field(line.Take()), 0, kMaxStudents);
+  st.RowHeight = FloatField(line.Take());
+  for (float& total : st.Total) total = FloatField(line.Take());
+  const int32_t memoBytes = Int32Field(line.Take());
+  st.Memo = line.TakeRaw(static_cast<size_t>(std::max<int32_t>(memoBytes, 0)));
+  return slot;
+}
+
+// Gives the student in `slot` (one that took the slot after the deletion,
+// through an entry whose undo kept its record) another free slot, so that
+// the slot can go back to the deleted student that older records name.
+void MoveOccupantAway(Sheet& s, int slot, int rows) {
+  const int fresh = TakeFreeSlot(s);
+  s.Student[fresh] = std::move(s.Student[slot]);
+  for (int p = 1; p <= rows; ++p)
+    if (s.RowIdx[p] == slot) s.RowIdx[p] = static_cast<int16_t>(fresh);
+  KRVClear(s, slot);
+}
+
+// Puts one restored student into the slot the record names (or the lowest
+// free one) and returns the slot the row shows (0: a row without a record).
+int PlaceStudent(Sheet& s, StudentRec&& st, int slot, int rows) {
+  if (slot == 0) return 0;
+  if (slot == kSlotNotRecorded) {
+    slot = TakeFreeSlot(s);
+  } else if (s.Student[slot].InUse != 0) {
+    MoveOccupantAway(s, slot, rows);
+  }
+  s.Student[slot] = std::move(st);
+  s.Student[slot].InUse = 1;
+  return slot;
 }
 
 }  // namespace
@@ -81,11 +128,17 @@ bool RowDelete(App& app, const UndoRecord& rec) {
   if (FreeSlots(s) < count || LineCount(rec.payload) < count) return false;
 
   for (int p = n; p >= r0 - 1; --p) s.RowIdx[p + count] = s.RowIdx[p];
-  // Each restored student gets an emptied slot: no memo or height of
-  // whoever held it before.
-  for (int r = r0; r <= r1; ++r) s.RowIdx[r - 1] = static_cast<int16_t>(TakeFreeSlot(s));
+  for (int r = r0; r <= r1; ++r) s.RowIdx[r - 1] = 0;
+  // Each student goes back into the slot it had, with its memo, height and
+  // totals, so that the older records (a sort's order names slots) still
+  // find it; a record without slots gives each the lowest free slot.
   PayloadReader reader(rec.payload);
-  for (int r = r0; r <= r1; ++r) ReadStudent(reader, s.Student[s.RowIdx[r - 1]]);
+  for (int r = r0; r <= r1; ++r) {
+    StudentRec st;
+    ResetStudent(st);
+    const int slot = ReadStudent(reader, st);
+    s.RowIdx[r - 1] = static_cast<int16_t>(PlaceStudent(s, std::move(st), slot, n + count));
+  }
   s.RowIdx[0] = static_cast<int16_t>(n + count);
   Calc(app);
   DispData(app, 0);

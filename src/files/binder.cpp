@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "files/binder_file.h"
 #include "files/open_files.h"
@@ -41,6 +42,23 @@ bool ReadOpenBinder(App& app, BinderContents& out, bool withEntries) {
   ByteReader r(src);
   if (!ReadBinderHead(r, out)) return false;
   return !withEntries || ReadBinderEntries(r, out);
+}
+
+// Two folders are the same when they name one place, links and "." or ".."
+// steps resolved as far as they exist.
+bool SameFolder(const std::string& a, const std::string& b) {
+  namespace fs = std::filesystem;
+  const auto place = [](const std::string& folder) {
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(fs::path(folder), ec);
+    return ec ? fs::path(folder).lexically_normal() : p;
+  };
+  return place(a) == place(b);
+}
+
+std::string FolderPart(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
 }
 
 }  // namespace
@@ -112,6 +130,18 @@ int SaveBinder(App& app) {
   }
   s.BindAddPending = 0;
   return 1;
+}
+
+void LeaveBinderWhenSavedElsewhere(App& app) {
+  Sheet& s = app.s;
+  if (s.BindAddPending != 1 || s.BindFileNo == 0) return;
+  const std::string binder = Files(app).bindPath;
+  if (SameFolder(FolderPart(s.DataPath), FolderPart(binder))) return;
+  CloseBinderFile(app);
+  s.BindAddPending = 0;
+  s.Head.BindFlag = 0;
+  app.frmMain.cmbBinder.ClearList();
+  app.frmMain.cmbBinder.Visible = false;
 }
 
 void DispBinder(App& app) {

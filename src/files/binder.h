@@ -25,4 +25,11 @@ int LoadBinder(App& app);
 // it was appended, 0 when it was listed already or could not be.
 int SaveBinder(App& app);
 
+// A new data file of the open binder joins it only when it is saved in the
+// binder's folder (the bare names of a binder are found there). Saved into
+// another folder (DataPath), the sheet leaves the binder before it is
+// written: the binder is closed, the pending append dropped and the list
+// hidden, so the file is written without a binder link.
+void LeaveBinderWhenSavedElsewhere(App& app);
+
 }  // namespace krv

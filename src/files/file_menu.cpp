@@ -22,7 +22,7 @@ constexpr int kMruEntries = 6;
 
 void Notice(App& app, const std::string& text) { app.host.MsgBox(text, ui::Buttons::OK, ui::Icon::None, "KRV"); }
 
-// The save prompt of New, the recent-file entries and Exit. False when the
+// The save prompt of New, Open, the recent-file entries and Exit. False when the
 // command must stop: Cancel, or Yes and the sheet could not be saved (a
 // failed save or a cancelled save dialog), so that work the teacher chose to
 // keep is never thrown away.
@@ -160,6 +160,9 @@ void mnuFileNew_Click(App& app) {
 }
 
 void mnuFileOpen_Click(App& app) {
+  // The file chosen next replaces the sheet, so unsaved work is offered for
+  // saving first, as everywhere else a sheet is given up.
+  if (!SavePrompt(app)) return;
   if (LoadData2(app, 0) == -1) return;
   ShowOpenedSheet(app);
 }

@@ -12,7 +12,7 @@ struct App;
 // gives an empty sheet with no file, Cancel keeps the old sheet (its file
 // closed) with its settings restored.
 void mnuFileNew_Click(App& app);
-// "開く": the open dialog, no save prompt; the sheet read is shown.
+// "開く": after the save prompt, the open dialog; the sheet read is shown.
 void mnuFileOpen_Click(App& app);
 // "閉じる": after its own prompt, the file closed and an empty sheet.
 void mnuFileClose_Click(App& app);

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "app/config.h"
 #include "files/binder_entry.h"
 #include "files/binder_file.h"
 #include "files/file_menu.h"

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "app/config.h"
 #include "files/data_file_format.h"
 #include "files/frm_login.h"
 #include "files/import_hook.h"
@@ -121,12 +120,6 @@ void TakeStudents(App& app, Sheet& fresh) {
 }
 
 }  // namespace
-
-void SetMainCaption(App& app, bool withName) {
-  std::string caption = config::ApplicationTitle;
-  if (withName) caption += " - " + app.s.DataFileName;
-  app.frmMain.Caption = caption;
-}
 
 void ResetAfterFailedLoad(App& app) {
   Sheet& s = app.s;

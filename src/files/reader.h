@@ -18,8 +18,4 @@ int LoadData2(App& app, int mode);
 // no file name, the empty sheet laid out, the bare caption.
 void ResetAfterFailedLoad(App& app);
 
-// The main window's caption: ApplicationTitle, and " - " and DataFileName
-// when withName.
-void SetMainCaption(App& app, bool withName);
-
 }  // namespace krv

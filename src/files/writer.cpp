@@ -18,8 +18,8 @@ namespace {
 
 int16_t Mark(const ui::MenuItem& item) { return item.Checked.get() ? -1 : 0; }
 
-// Steps 4 to 7: the header, view, row-height and font fields that the save
-// takes from the main window; they stay in memory.
+// The header, view and row-height fields that the save takes from the main
+// window; they stay in memory.
 void RefreshFromWindow(App& app) {
   Sheet& s = app.s;
   auto& m = app.frmMain;
@@ -38,12 +38,9 @@ void RefreshFromWindow(App& app) {
     for (int code = 1; code <= 7; ++code) vc[t][code] = Mark(*items[code - 1]);
   }
   s.Disp.HeaderRowHeight = {static_cast<float>(m.Grid1.RowHeight(0)), static_cast<float>(m.Grid1.RowHeight(1))};
-  const ui::Font& font = m.Grid1.GridFont();
-  s.Fonts.DefFontName = font.name;
-  s.Fonts.DefFontSize = font.size;
-  s.Fonts.DefFontBold = font.bold ? -1 : 0;
-  s.Fonts.DefFontItalic = font.italic ? -1 : 0;
-  s.Fonts.DefFontUnderline = font.underline ? -1 : 0;
+  // The sheet font is written as it stands: the whole-sheet font command
+  // changes it and leaves the grid's own font alone, so taking the grid's
+  // font here would undo that command at every save.
 }
 
 // A protected sheet's password in the stored form; an earlier form (or none,
@@ -78,6 +75,7 @@ int SaveData(App& app) {
     return 0;
   }
   m.SetStatus("ファイル保存中");
+  LeaveBinderWhenSavedElsewhere(app);
   RefreshFromWindow(app);
   if (!PasswordStored(s)) return SaveFailed(app, ENOMEM);
 

@@ -25,14 +25,15 @@ namespace krv::qt {
 
 namespace {
 
-// Adds a listener to a model, keeping the ones already there.
-void listen(ui::Control& model, std::function<void(ui::Control&, ui::Control::Notice)> fn) {
-  auto prev = std::move(model.onChange);
-  model.onChange = [prev = std::move(prev), fn = std::move(fn)](ui::Control& c, ui::Control::Notice n) {
-    if (prev) prev(c, n);
-    fn(c, n);
-  };
-}
+// Holds one model listener for the life of the object that mirrors the model:
+// deleted with its parent, it disconnects the listener.
+class ListenerLink : public QObject {
+ public:
+  ListenerLink(QObject* owner, ui::Connection connection) : QObject(owner), connection_(std::move(connection)) {}
+
+ private:
+  ui::Connection connection_;
+};
 
 void syncAction(ui::MenuItem& m, QAction& a) {
   a.setText(Q(m.Caption));
@@ -74,13 +75,27 @@ QAction* bindItem(ui::MenuItem& m, QMenu& into, bool withShortcuts) {
   a->setData(m.HelpContextID);
   syncAction(m, *a);
   QPointer<QAction> guard(a);
-  listen(m, [&m, guard](ui::Control&, ui::Control::Notice) {
+  Listen(a, m, [&m, guard](ui::Control&, const ui::Notice&) {
     if (guard) syncAction(m, *guard);
   });
   return a;
 }
 
 }  // namespace
+
+void Listen(QObject* owner, ui::Control& model, std::function<void(ui::Control&, const ui::Notice&)> fn) {
+  new ListenerLink(owner, model.Changed.Connect(std::move(fn)));
+}
+
+void ListenToProperties(QObject* owner, ui::Control& model, std::function<void()> fn) {
+  Listen(owner, model, [fn = std::move(fn)](ui::Control&, const ui::Notice& n) {
+    if (n == ui::Notice::kProperty) fn();
+  });
+}
+
+void Listen(QObject* owner, ui::Grid& grid, std::function<void(unsigned what)> fn) {
+  new ListenerLink(owner, grid.Changed.Connect(std::move(fn)));
+}
 
 QMenu* BindMenu(ui::MenuItem& menu, QWidget* parent) {
   auto* q = new QMenu(Q(menu.Caption), parent);
@@ -93,7 +108,7 @@ void BindMenuBar(const std::vector<ui::MenuItem*>& menus, QMenuBar& bar) {
     QMenu* q = BindMenu(*m, &bar);
     QAction* a = bar.addMenu(q);
     QPointer<QAction> guard(a);
-    listen(*m, [m, guard](ui::Control&, ui::Control::Notice) {
+    Listen(a, *m, [m, guard](ui::Control&, const ui::Notice&) {
       if (guard) {
         guard->setText(Q(m->Caption));
         guard->setVisible(m->Visible);
@@ -132,12 +147,12 @@ void BindToolbar(ui::Toolbar& model, QToolBar& bar) {
       if (model.ButtonClick) model.ButtonClick(*b);
     });
     QPointer<QAction> guard(a);
-    listen(*b, [guard, sync](ui::Control&, ui::Control::Notice) {
+    Listen(a, *b, [guard, sync](ui::Control&, const ui::Notice&) {
       if (guard) sync();
     });
   }
   QPointer<QToolBar> guard(&bar);
-  listen(model, [&model, guard](ui::Control&, ui::Control::Notice) {
+  Listen(&bar, model, [&model, guard](ui::Control&, const ui::Notice&) {
     if (guard) guard->setVisible(model.Visible);
   });
   bar.setVisible(model.Visible);
@@ -155,7 +170,7 @@ void BindGeometry(ui::Control& model, QWidget& widget) {
     guard->setEnabled(model.Enabled);
   };
   place();
-  listen(model, [guard, place](ui::Control&, ui::Control::Notice n) {
+  Listen(&widget, model, [guard, place](ui::Control&, const ui::Notice& n) {
     if (!guard) return;
     if (n == ui::Control::kFocus)
       guard->setFocus();
@@ -186,9 +201,7 @@ void BindLineEdit(ui::TextBox& model, QLineEdit& edit) {
       guard->setCursorPosition(start);
   };
   sync();
-  listen(model, [sync](ui::Control&, ui::Control::Notice n) {
-    if (n == ui::Control::kProperty) sync();
-  });
+  ListenToProperties(&edit, model, sync);
   BindGeometry(model, edit);
   auto report = [&model, guard, reported] {
     if (!guard) return;
@@ -226,9 +239,7 @@ void BindComboBox(ui::ComboBox& model, QComboBox& combo) {
     guard->setPlaceholderText(model.ListIndex < 0 ? Q(model.Text) : QString());
   };
   sync();
-  listen(model, [sync](ui::Control&, ui::Control::Notice n) {
-    if (n == ui::Control::kProperty) sync();
-  });
+  ListenToProperties(&combo, model, sync);
   BindGeometry(model, combo);
   QObject::connect(&combo, QOverload<int>::of(&QComboBox::activated), &combo, [&model](int index) {
     model.ListIndex = index;
@@ -240,7 +251,7 @@ void BindComboBox(ui::ComboBox& model, QComboBox& combo) {
 void BindLabel(ui::Panel& model, QLabel& label) {
   QPointer<QLabel> guard(&label);
   label.setText(Q(model.Text));
-  listen(model, [&model, guard](ui::Control&, ui::Control::Notice) {
+  Listen(&label, model, [&model, guard](ui::Control&, const ui::Notice&) {
     if (guard) guard->setText(Q(model.Text));
   });
 }

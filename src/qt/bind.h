@@ -5,7 +5,10 @@
 
 #include "ui/controls.h"
 
+#include <functional>
+
 class QAction;
+class QObject;
 class QComboBox;
 class QLineEdit;
 class QLabel;
@@ -18,6 +21,14 @@ namespace krv::qt {
 
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 inline std::string S(const QString& s) { return s.toStdString(); }
+
+// Calls fn on every notice of `model` for as long as `owner` lives (the widget
+// that mirrors the model); any number of listeners can share one model.
+void Listen(QObject* owner, ui::Control& model, std::function<void(ui::Control&, const ui::Notice&)> fn);
+// The same for property changes only.
+void ListenToProperties(QObject* owner, ui::Control& model, std::function<void()> fn);
+// The changes of a grid model, as its k* bits.
+void Listen(QObject* owner, ui::Grid& grid, std::function<void(unsigned what)> fn);
 
 // A menu of the menu bar (or a submenu) with its items, recursively.
 QMenu* BindMenu(ui::MenuItem& menu, QWidget* parent);

@@ -48,7 +48,7 @@ QListWidget* listBox(ui::ListBox& model, FrmBind& form, QWidget* parent) {
     guard->setCurrentRow(model.ListIndex);
   };
   sync();
-  FormDialog::listen(model, sync);
+  FormDialog::listen(w, model, sync);
   BindGeometry(model, *w);
   QObject::connect(w, &QListWidget::currentRowChanged, w, [&model](int row) { model.ListIndex = row; });
   QObject::connect(w, &QListWidget::itemDoubleClicked, w, [&model, &form, guard](QListWidgetItem* item) {
@@ -62,11 +62,6 @@ QListWidget* listBox(ui::ListBox& model, FrmBind& form, QWidget* parent) {
 }  // namespace
 
 BindView::BindView(FrmBind& form, QWidget* parent) : FormDialog(form, parent), form_(form) {
-  // The form outlives its views; each opening's view takes its hooks over.
-  for (ui::Control* c : form_.TabOrder()) c->onChange = nullptr;
-  form_.Label1.onChange = nullptr;
-  form_.Label2.onChange = nullptr;
-  form_.onChange = nullptr;
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
 

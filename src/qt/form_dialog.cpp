@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -99,7 +100,7 @@ void FormDialog::followForm() {
     if (pos != this->pos()) move(pos);
   };
   sync();
-  listen(formModel_, sync);
+  listen(this, formModel_, sync);
   bindClose();
 }
 
@@ -188,19 +189,33 @@ bool FormDialog::handleBoxEvent(QObject* watched, Box& box, QEvent* event) {
   return false;
 }
 
-void FormDialog::listen(ui::Control& model, std::function<void()> fn) {
-  auto prev = std::move(model.onChange);
-  model.onChange = [prev = std::move(prev), fn = std::move(fn)](ui::Control& c, ui::Control::Notice n) {
-    if (prev) prev(c, n);
-    if (n == ui::Control::kProperty) fn();
+void FormDialog::listen(QObject* owner, ui::Control& model, std::function<void()> fn) {
+  ListenToProperties(owner, model, std::move(fn));
+}
+
+QTabWidget* FormDialog::tabControl(ui::TabControl& model, const std::vector<QWidget*>& pages) {
+  auto* tabs = new QTabWidget(this);
+  for (size_t i = 0; i < pages.size(); ++i) tabs->addTab(pages[i], Q(model.TabCaption.at(i)));
+  QPointer<QTabWidget> guard(tabs);
+  auto sync = [&model, guard] {
+    if (guard && guard->currentIndex() != model.Tab) guard->setCurrentIndex(model.Tab);
   };
+  sync();
+  listen(tabs, model, sync);
+  connect(tabs, &QTabWidget::currentChanged, this, [this, &model](int index) {
+    const int previous = model.Tab;
+    if (previous == index || !formModel_.IsLoaded()) return;
+    model.Tab = index;
+    if (model.Click) model.Click(previous);
+  });
+  return tabs;
 }
 
 QLabel* FormDialog::label(ui::Label& model, QWidget* parent) {
   auto* w = new QLabel(Q(model.Caption), parent);
   BindGeometry(model, *w);
   QPointer<QLabel> guard(w);
-  listen(model, [&model, guard] {
+  listen(w, model, [&model, guard] {
     if (guard) guard->setText(Q(model.Caption));
   });
   return w;
@@ -224,7 +239,7 @@ QCheckBox* FormDialog::checkBox(ui::CheckBox& model, QWidget* parent) {
     if (guard) guard->setChecked(model.Value != 0);
   };
   sync();
-  listen(model, sync);
+  listen(w, model, sync);
   QObject::connect(w, &QCheckBox::clicked, w, [&model](bool checked) {
     model.Value = checked ? 1 : 0;
     if (model.Click) model.Click();
@@ -243,7 +258,7 @@ QRadioButton* FormDialog::optionButton(ui::OptionButton& model, QWidget* parent)
     guard->setText(Q(model.Caption));
   };
   sync();
-  listen(model, sync);
+  listen(w, model, sync);
   QObject::connect(w, &QRadioButton::clicked, w, [&model, guard] {
     if (model.Click) model.Click();
     if (guard) guard->setChecked(model.Value);

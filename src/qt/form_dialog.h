@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "ui/controls.h"
 
@@ -16,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 
 namespace krv::qt {
 
@@ -28,9 +30,8 @@ class FormDialog : public QDialog {
   // just closes.
   void reject() override;
 
-  // Adds a listener for property changes to a model, keeping the ones
-  // already there.
-  static void listen(ui::Control& model, std::function<void()> fn);
+  // Calls fn on each property change of a model while `owner` lives.
+  static void listen(QObject* owner, ui::Control& model, std::function<void()> fn);
   // Widgets at their models' places, mirroring them.
   static QLabel* label(ui::Label& model, QWidget* parent);
   static QPushButton* button(ui::CommandButton& model, QWidget* parent);
@@ -41,6 +42,9 @@ class FormDialog : public QDialog {
   // range. The arrows are 16 by 11 pixels, or share the bar's height.
   static QWidget* spinButton(ui::SpinButton& model, QWidget* parent, bool arrowsFillBar = false);
   static QGroupBox* frame(ui::Frame& model, QWidget* parent);
+  // The tabbed pages of the form, captioned from the model; a page chosen
+  // while the form is loaded is the model's Tab and its Click.
+  QTabWidget* tabControl(ui::TabControl& model, const std::vector<QWidget*>& pages);
 
  protected:
   // What a text box hands to its form beyond its model's own events.

@@ -17,26 +17,22 @@ namespace krv::qt {
 
 namespace {
 
-// Adds a listener for every notice to a model, keeping the ones already there.
-// The widgets here are placed by layouts and follow their models' Enabled.
-void listenAll(ui::Control& model, std::function<void(ui::Control::Notice)> fn) {
-  auto prev = std::move(model.onChange);
-  model.onChange = [prev = std::move(prev), fn = std::move(fn)](ui::Control& c, ui::Control::Notice n) {
-    if (prev) prev(c, n);
-    fn(n);
-  };
+// The widgets here are placed by layouts and follow their models' Enabled;
+// each listens to every notice of its model while it lives.
+void listenAll(QObject* owner, ui::Control& model, std::function<void(const ui::Notice&)> fn) {
+  Listen(owner, model, [fn = std::move(fn)](ui::Control&, const ui::Notice& n) { fn(n); });
 }
 
 QCheckBox* laidOutCheckBox(ui::CheckBox& model, QWidget* parent) {
   auto* w = new QCheckBox(Q(model.Caption), parent);
   QPointer<QCheckBox> guard(w);
-  auto sync = [&model, guard](ui::Control::Notice) {
+  auto sync = [&model, guard](const ui::Notice&) {
     if (!guard) return;
     guard->setChecked(model.Value != 0);
     guard->setEnabled(model.Enabled);
   };
-  sync(ui::Control::kProperty);
-  listenAll(model, sync);
+  sync(ui::Notice{});
+  listenAll(w, model, sync);
   QObject::connect(w, &QCheckBox::clicked, w, [&model](bool checked) {
     model.Value = checked ? 1 : 0;
     if (model.Click) model.Click();
@@ -47,7 +43,7 @@ QCheckBox* laidOutCheckBox(ui::CheckBox& model, QWidget* parent) {
 QLineEdit* laidOutLineEdit(ui::TextBox& model, QWidget* parent) {
   auto* w = new QLineEdit(parent);
   QPointer<QLineEdit> guard(w);
-  auto sync = [&model, guard](ui::Control::Notice n) {
+  auto sync = [&model, guard](const ui::Notice& n) {
     if (!guard) return;
     if (n == ui::Control::kFocus) {
       guard->setFocus();
@@ -57,8 +53,8 @@ QLineEdit* laidOutLineEdit(ui::TextBox& model, QWidget* parent) {
     if (guard->text() != Q(model.Text)) guard->setText(Q(model.Text));
     guard->setEnabled(model.Enabled);
   };
-  sync(ui::Control::kProperty);
-  listenAll(model, sync);
+  sync(ui::Notice{});
+  listenAll(w, model, sync);
   QObject::connect(w, &QLineEdit::textEdited, w, [&model](const QString& text) {
     model.Text = S(text);
     if (model.Change) model.Change();
@@ -87,11 +83,11 @@ QWidget* laidOutSpinButton(ui::SpinButton& model, QWidget* parent) {
     box->addWidget(arrow);
   }
   QPointer<QWidget> guard(w);
-  auto sync = [&model, guard](ui::Control::Notice) {
+  auto sync = [&model, guard](const ui::Notice&) {
     if (guard) guard->setEnabled(model.Enabled);
   };
-  sync(ui::Control::kProperty);
-  listenAll(model, sync);
+  sync(ui::Notice{});
+  listenAll(w, model, sync);
   return w;
 }
 
@@ -108,11 +104,6 @@ QPushButton* laidOutButton(ui::CommandButton& model, QWidget* parent) {
 }  // namespace
 
 FormatView::FormatView(FrmFormat& form, QWidget* parent) : FormDialog(form, parent), form_(form) {
-  // The form outlives its views; each opening's view takes its hooks over.
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&form.chkSyousuuKeta, &form.Label1, &form.txtSyousuu,
-                                                            &form.spbSyousuu, &form.chkKonma, &form.cmdOK,
-                                                            &form.cmdCancel})
-    c->onChange = nullptr;
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setWindowTitle(Q(form.Caption));

@@ -51,14 +51,14 @@ GridWidget::GridWidget(ui::Grid& grid, QWidget* parent) : QAbstractScrollArea(pa
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   verticalScrollBar()->setSingleStep(1);
   horizontalScrollBar()->setSingleStep(1);
-  grid_.onChange = [this](unsigned what) { modelChanged(what); };
+  gridChanged_ = grid_.Changed.Connect([this](unsigned what) { modelChanged(what); });
   grid_.onFocusRequest = [this] { setFocus(Qt::OtherFocusReason); };
   syncViewport();
   syncScrollBars();
 }
 
 GridWidget::~GridWidget() {
-  grid_.onChange = nullptr;
+  gridChanged_.Disconnect();
   grid_.onFocusRequest = nullptr;
 }
 

@@ -113,6 +113,7 @@ class GridWidget : public QAbstractScrollArea {
   const QStaticText& laidOut(TextCache::mapped_type& texts, const std::string& text, const QFont& font);
 
   ui::Grid& grid_;
+  ui::Connection gridChanged_;  // dropped first when the widget goes
   Drag drag_ = Drag::None;
   int wheelY_ = 0, wheelX_ = 0;
   bool syncing_ = false, resync_ = false;

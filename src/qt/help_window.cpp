@@ -19,7 +19,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/config.h"
+#include "sheet/config.h"
 
 namespace krv::qt {
 

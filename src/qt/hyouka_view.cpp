@@ -37,31 +37,13 @@ GridWidget* gridWidget(ui::Grid& grid, QWidget* page) {
 }  // namespace
 
 HyoukaView::HyoukaView(FrmHyouka& form, QWidget* parent) : FormDialog(form, parent), form_(form) {
-  // The form outlives its views; each showing's view takes its hooks over.
-  for (ui::Control* c : form_.Controls()) c->onChange = nullptr;
-  form_.onChange = nullptr;
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   const double dpi = DpiOf(this);
   setFixedSize(ToPixels(form.Width, dpi), ToPixels(form.Height, dpi));
 
-  auto* tabs = new QTabWidget(this);
-  tabs->addTab(htPage(), Q(form.SSTab1.TabCaption.at(0)));
-  tabs->addTab(kojinPage(), Q(form.SSTab1.TabCaption.at(1)));
-  tabs->addTab(ktPage(), Q(form.SSTab1.TabCaption.at(2)));
+  QTabWidget* tabs = tabControl(form.SSTab1, {htPage(), kojinPage(), ktPage()});
   BindGeometry(form.SSTab1, *tabs);
-  QPointer<QTabWidget> tabGuard(tabs);
-  auto syncTab = [this, tabGuard] {
-    if (tabGuard && tabGuard->currentIndex() != form_.SSTab1.Tab) tabGuard->setCurrentIndex(form_.SSTab1.Tab);
-  };
-  syncTab();
-  listen(form.SSTab1, syncTab);
-  connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
-    const int previous = form_.SSTab1.Tab;
-    if (previous == index || !form_.IsLoaded()) return;
-    form_.SSTab1.Tab = index;
-    if (form_.SSTab1.Click) form_.SSTab1.Click(previous);
-  });
 
   QGroupBox* terms = frame(form.Frame1, this);
   for (auto& o : form.optGakki) optionButton(o, terms);

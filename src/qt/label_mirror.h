@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 
+#include "qt/bind.h"
 #include "ui/controls.h"
 
 namespace krv::qt {
@@ -16,7 +17,7 @@ inline void MirrorLabel(ui::Label& model, QLabel& label) {
     guard->setVisible(model.Visible && !model.Caption.get().empty());
   };
   sync();
-  model.onChange = [sync](ui::Control&, ui::Control::Notice) { sync(); };
+  ListenToProperties(&label, model, sync);
 }
 
 }  // namespace krv::qt

@@ -23,7 +23,7 @@ namespace {
 void MirrorTextBox(ui::TextBox& model, QLineEdit& edit) {
   QPointer<QLineEdit> guard(&edit);
   auto busy = std::make_shared<bool>(false);
-  auto sync = [&model, guard, busy](ui::Control::Notice n) {
+  auto sync = [&model, guard, busy](const ui::Notice& n) {
     if (!guard || *busy) return;
     if (n == ui::Control::kFocus) {
       guard->setFocus();
@@ -34,12 +34,8 @@ void MirrorTextBox(ui::TextBox& model, QLineEdit& edit) {
     guard->setEchoMode(model.PasswordChar.get().empty() ? QLineEdit::Normal : QLineEdit::Password);
     if (model.SelLength > 0) guard->setSelection(model.SelStart, model.SelLength);
   };
-  sync(ui::Control::kProperty);
-  auto previous = std::move(model.onChange);
-  model.onChange = [previous = std::move(previous), sync](ui::Control& c, ui::Control::Notice n) {
-    if (previous) previous(c, n);
-    sync(n);
-  };
+  sync(ui::Notice{});
+  Listen(&edit, model, [sync](ui::Control&, const ui::Notice& n) { sync(n); });
   QObject::connect(&edit, &QLineEdit::textEdited, &edit, [&model, busy](const QString& t) {
     *busy = true;
     model.Text = S(t);

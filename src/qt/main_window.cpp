@@ -34,7 +34,7 @@ MainWindow::MainWindow(App& app, QtHost& host) : app_(app) {
   buildClient();
   m.onRepaint = [this] { repaint(); };
   m.onClose = [this] { close(); };
-  m.onChange = [this, &m](ui::Control&, ui::Control::Notice) { setWindowTitle(Q(m.Caption)); };
+  listening_.push_back(m.Changed.Connect([this, &m](ui::Control&, const ui::Notice&) { setWindowTitle(Q(m.Caption)); }));
   resize(ToPixels(9435, DpiOf(this)), ToPixels(7000, DpiOf(this)));
 }
 
@@ -56,11 +56,9 @@ void MainWindow::buildClient() {
   BindComboBox(m.cmbBinder, *cmbBinder_);
 
   grid_ = new GridWidget(m.Grid1, client_);
-  auto prev = std::move(m.Grid1.onChange);
-  m.Grid1.onChange = [this, prev = std::move(prev)](unsigned what) {
-    if (prev) prev(what);
+  listening_.push_back(m.Grid1.Changed.Connect([this](unsigned what) {
     if (what & ui::Grid::kPlacement) placeGrid();
-  };
+  }));
   context_ = BindPopup(m.mnuEdit, this);
   InstallMenuHelp(*context_, m.mnuEdit.HelpContextID, [this](int topic) { MenuItemHelp(app_, topic); });
   grid_->onContextMenu = [this](QPoint at) { context_->popup(at); };
@@ -85,10 +83,10 @@ void MainWindow::buildClient() {
   statusBar_->addWidget(status1_, 1);
   BindLabel(m.StatusPanel1, *status1_);
   m.StatusBar1.onRefresh = [this] { statusBar_->repaint(); };
-  m.StatusBar1.onChange = [this, &m](ui::Control&, ui::Control::Notice) {
+  listening_.push_back(m.StatusBar1.Changed.Connect([this, &m](ui::Control&, const ui::Notice&) {
     statusBar_->setVisible(m.StatusBar1.Visible);
     layoutBars();
-  };
+  }));
 
   for (QLineEdit* edit : {txtInput_, gtext_}) {
     edit->installEventFilter(this);

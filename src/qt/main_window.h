@@ -5,6 +5,9 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <vector>
+
+#include "ui/signal.h"
 
 class QComboBox;
 class QLabel;
@@ -48,6 +51,8 @@ class MainWindow : public QMainWindow {
 
   App& app_;
   QWidget* client_ = nullptr;
+  // The main window's own listeners to its models, dropped with the window.
+  std::vector<ui::Connection> listening_;
   QToolBar* toolBar1_ = nullptr;
   QToolBar* toolBar2_ = nullptr;
   QLineEdit* txtInput_ = nullptr;

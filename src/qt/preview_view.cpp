@@ -39,9 +39,6 @@ class PaperWidget : public QWidget {
 }  // namespace
 
 PreviewView::PreviewView(FrmPreview& form, QWidget* parent) : QWidget(parent, Qt::Window), form_(form) {
-  // The form outlives its views; each opening's view takes its hooks over.
-  for (ui::Control* c : form_.Controls()) c->onChange = nullptr;
-  form_.onChange = nullptr;
   setWindowTitle(Q(form.Caption));
   setAutoFillBackground(true);
   QPalette pal = palette();
@@ -74,14 +71,14 @@ PreviewView::PreviewView(FrmPreview& form, QWidget* parent) : QWidget(parent, Qt
   form.onRepaint = [self] {
     if (self) self->repaint();
   };
-  form.onChange = [self, &form](ui::Control&, ui::Control::Notice) {
+  Listen(this, form, [self, &form](ui::Control&, const ui::Notice&) {
     if (!self) return;
     self->setWindowTitle(Q(form.Caption));
     if (form.MousePointer == ui::kPointerHourglass)
       self->setCursor(Qt::WaitCursor);
     else
       self->unsetCursor();
-  };
+  });
 }
 
 PreviewView::~PreviewView() {

@@ -23,9 +23,6 @@
 namespace krv::qt {
 
 PrintView::PrintView(FrmPrint& form, QWidget* parent) : FormDialog(form, parent), form_(form) {
-  // The form outlives its views; each opening's view takes its hooks over.
-  for (ui::Control* c : form_.Controls()) c->onChange = nullptr;
-  form_.onChange = nullptr;
   form_.StatusBar1.onRefresh = nullptr;
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -77,7 +74,7 @@ PrintView::PrintView(FrmPrint& form, QWidget* parent) : FormDialog(form, parent)
   followForm();
   // The pointer over the dialog follows the form's.
   QPointer<PrintView> self(this);
-  listen(form_, [this, self] {
+  listen(this, form_, [this, self] {
     if (!self) return;
     if (form_.MousePointer == ui::kPointerHourglass)
       setCursor(Qt::WaitCursor);

@@ -61,6 +61,8 @@ class QtHost : public ui::Host {
   // Printer orientation, web pages and the help window (qt_host_services.cpp).
   int PrinterOrientation() override;
   void OpenUrl(const std::string& address) override;
+  std::string EnvironmentValue(const std::string& name) override;
+  bool RunProgram(const std::vector<std::string>& command) override;
   bool ShowHelp(const std::string& helpFile, HelpCommand command, int topic, const std::string& keyword) override;
   // Closes the help window, if it is open (at shut-down).
   void CloseHelp();

@@ -4,6 +4,8 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QStringList>
 #include <QUrl>
 
 #include "qt/help_window.h"
@@ -21,6 +23,23 @@ int QtHost::PrinterOrientation() {
 void QtHost::OpenUrl(const std::string& address) {
   if (address.empty()) return;
   QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+}
+
+std::string QtHost::EnvironmentValue(const std::string& name) {
+  return qEnvironmentVariable(name.c_str()).toStdString();
+}
+
+bool QtHost::RunProgram(const std::vector<std::string>& command) {
+  if (command.empty()) return false;
+  QStringList arguments;
+  for (size_t i = 1; i < command.size(); ++i) arguments << QString::fromStdString(command[i]);
+  QProcess process;
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
+  process.start(QString::fromStdString(command[0]), arguments);
+  if (!process.waitForStarted(-1)) return false;
+  process.waitForFinished(-1);
+  return true;
 }
 
 bool QtHost::ShowHelp(const std::string& helpFile, HelpCommand command, int topic, const std::string& keyword) {

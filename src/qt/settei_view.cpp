@@ -22,29 +22,10 @@
 namespace krv::qt {
 
 SetteiView::SetteiView(FrmSettei& form, QWidget* parent) : FormDialog(form, parent), form_(form) {
-  // The form outlives its views; each opening's view takes its hooks over.
-  // (The last view may still be waiting for deletion, its hooks guarded.)
-  for (ui::Control* c : form_.Controls()) c->onChange = nullptr;
-  form_.onChange = nullptr;
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
 
-  auto* tabs = new QTabWidget(this);
-  tabs->addTab(filePage(), Q(form.SSTab1.TabCaption.at(0)));
-  tabs->addTab(kantenPage(), Q(form.SSTab1.TabCaption.at(1)));
-  tabs->addTab(otherPage(), Q(form.SSTab1.TabCaption.at(2)));
-  QPointer<QTabWidget> tabGuard(tabs);
-  auto syncTab = [this, tabGuard] {
-    if (tabGuard && tabGuard->currentIndex() != form_.SSTab1.Tab) tabGuard->setCurrentIndex(form_.SSTab1.Tab);
-  };
-  syncTab();
-  listen(form.SSTab1, syncTab);
-  connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
-    const int previous = form_.SSTab1.Tab;
-    if (previous == index) return;
-    form_.SSTab1.Tab = index;
-    if (form_.SSTab1.Click) form_.SSTab1.Click(previous);
-  });
+  QTabWidget* tabs = tabControl(form.SSTab1, {filePage(), kantenPage(), otherPage()});
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -170,7 +151,7 @@ QWidget* SetteiView::titleEdit() {
     guard->setFont(ToQFont(model.TextFont));
   };
   sync();
-  listen(model, sync);
+  listen(edit, model, sync);
   BindGeometry(model, *edit);
   connect(edit, &QPlainTextEdit::textChanged, edit, [&model, guard, writing] {
     if (!guard || *writing) return;

@@ -33,7 +33,8 @@ void setDefaultValue(const std::wstring& subKey, const std::wstring& value) {
 
 std::string ProgramFilePath(ui::Host& host) { return host.ProgramDir() + "\\KRV.EXE"; }
 
-void RegisterFileAssociation(const std::string& programPath) {
+void RegisterFileAssociation(ui::Host& host, const std::string& programPath) {
+  (void)host;
   setDefaultValue(L".krv", L"KRVfile");
   setDefaultValue(L"KRVfile\\shell\\open\\command", L"\"" + wide(programPath) + L"\" \"%1\"");
 }
@@ -42,20 +43,12 @@ void RegisterFileAssociation(const std::string& programPath) {
 
 #else
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string_view>
 #include <vector>
-
-extern char** environ;
 
 namespace krv {
 
@@ -68,11 +61,11 @@ constexpr const char* kDesktopId = "krv.desktop";
 
 // An XDG base folder: the variable when it holds an absolute path, else the
 // folder below the home folder.
-std::optional<fs::path> baseDir(const char* variable, const char* belowHome) {
-  const char* value = std::getenv(variable);
-  if (value && *value && fs::path(value).is_absolute()) return fs::path(value);
-  const char* home = std::getenv("HOME");
-  if (home && *home) return fs::path(home) / belowHome;
+std::optional<fs::path> baseDir(ui::Host& host, const char* variable, const char* belowHome) {
+  const std::string value = host.EnvironmentValue(variable);
+  if (!value.empty() && fs::path(value).is_absolute()) return fs::path(value);
+  const std::string home = host.EnvironmentValue("HOME");
+  if (!home.empty()) return fs::path(home) / belowHome;
   return std::nullopt;
 }
 
@@ -210,35 +203,18 @@ std::string withDefaultApplication(const std::string& text) {
   return out;
 }
 
-// Rebuilds the user's mime database; run directly, without a shell. A missing
-// tool is passed over.
-void updateMimeDatabase(const fs::path& mimeDir) {
-  std::string dir = mimeDir.string();
-  std::string tool = "update-mime-database";
-  char* argv[] = {tool.data(), dir.data(), nullptr};
-  posix_spawn_file_actions_t actions;
-  if (posix_spawn_file_actions_init(&actions) != 0) return;
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, tool.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return;
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-}
-
 }  // namespace
 
 std::string ProgramFilePath(ui::Host& host) { return host.ProgramDir() + "/krv"; }
 
-void RegisterFileAssociation(const std::string& programPath) {
-  if (const auto data = baseDir("XDG_DATA_HOME", ".local/share")) {
-    if (writeFile(*data / "mime" / "packages" / "krv.xml", mimePackage())) updateMimeDatabase(*data / "mime");
+void RegisterFileAssociation(ui::Host& host, const std::string& programPath) {
+  if (const auto data = baseDir(host, "XDG_DATA_HOME", ".local/share")) {
+    // The user's mime database is rebuilt when the tool is installed.
+    if (writeFile(*data / "mime" / "packages" / "krv.xml", mimePackage()))
+      host.RunProgram({"update-mime-database", (*data / "mime").string()});
     writeFile(*data / "applications" / kDesktopId, desktopEntry(programPath));
   }
-  if (const auto config = baseDir("XDG_CONFIG_HOME", ".config")) {
+  if (const auto config = baseDir(host, "XDG_CONFIG_HOME", ".config")) {
     const fs::path list = *config / "mimeapps.list";
     std::error_code ec;
     const auto old = readFile(list);

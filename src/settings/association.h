@@ -15,7 +15,8 @@ namespace krv {
 // the program's fixed file name.
 std::string ProgramFilePath(ui::Host& host);
 
-// Writes the association for the current user, without administrator rights,
+// Writes the association for the current user (the folders and the tool
+// through the host), without administrator rights,
 // overwriting an earlier one. A part that cannot be written is passed over;
 // nothing is reported.
 //
@@ -29,6 +30,6 @@ std::string ProgramFilePath(ui::Host& host);
 //
 // Windows: HKEY_CURRENT_USER\Software\Classes\.krv = "KRVfile" and
 // ...\KRVfile\shell\open\command = "<program>" "%1".
-void RegisterFileAssociation(const std::string& programPath);
+void RegisterFileAssociation(ui::Host& host, const std::string& programPath);
 
 }  // namespace krv

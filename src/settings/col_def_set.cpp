@@ -20,9 +20,7 @@ struct Styler {
   void centre(int col) { s.Disp.ColAlign[col] = ui::kAlignCenter; }
 };
 
-}  // namespace
-
-void ColDefSetAttributes(Sheet& s, ColDefSetFrom from) {
+void SetAttributes(Sheet& s, ColDefSetFrom from) {
   Styler st{s};
   for (int t = 0; t < kTerms; ++t) {
     st.centre(ColHyoutei(t));
@@ -51,6 +49,19 @@ void ColDefSetAttributes(Sheet& s, ColDefSetFrom from) {
       st.centre(ColKantenText(t, v));
       st.bold(ColKantenText(t, v), true);
     }
+}
+
+}  // namespace
+
+void ColDefSetAttributes(Sheet& s, ColDefSetFrom from) {
+  const auto colors = s.Colors.ColForeColor;
+  const auto bold = s.Fonts.ColFontBold;
+  const auto align = s.Disp.ColAlign;
+  SetAttributes(s, from);
+  const bool changed = colors != s.Colors.ColForeColor || bold != s.Fonts.ColFontBold || align != s.Disp.ColAlign;
+  // The attributes are saved with the sheet, so a change must not be
+  // dropped unasked when the sheet is closed.
+  if (changed) s.Modified = 1;
 }
 
 void mnuColDefSet_Click(App& app) {

@@ -272,7 +272,7 @@ void FrmSettei::cmdColPpt_Click() {
   DispData(app_, 0);
 }
 
-void FrmSettei::cmdCnct_Click() { RegisterFileAssociation(ProgramFilePath(app_.host)); }
+void FrmSettei::cmdCnct_Click() { RegisterFileAssociation(app_.host, ProgramFilePath(app_.host)); }
 
 FrmSettei& SetteiDialog(App& app) { return app.Dialog<FrmSettei>(); }
 

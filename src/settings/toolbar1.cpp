@@ -24,7 +24,7 @@ bool IsCalculatedTotal(int d) {
 }
 
 // Turns one font flag of every selected column over, then shows the fonts.
-// No undo record; the sheet is not marked modified.
+// No undo record; the sheet is marked modified, since the flags are saved.
 void ToggleFontFlag(App& app, Arr<int16_t, kColumnIds>& flags, int16_t on) {
   const std::optional<ColumnSpan> span = SelectedColumns(app);
   if (!span) return;
@@ -35,6 +35,7 @@ void ToggleFontFlag(App& app, Arr<int16_t, kColumnIds>& flags, int16_t on) {
   const GridSelection sel = SaveSelection(app.frmMain.Grid1);
   SetItem(app);
   RestoreSelection(app.frmMain.Grid1, sel);
+  app.s.Modified = 1;
 }
 
 // An alignment key: its own alignment, or general when the current column

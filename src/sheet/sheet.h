@@ -41,21 +41,29 @@ constexpr int ColKojinText(int t, int v) { return TermOffset(t) + 98 + v; }
 constexpr int ColKantenValue(int t, int v) { return TermOffset(t) + 103 + v; }
 constexpr int ColKantenText(int t, int v) { return TermOffset(t) + 108 + v; }
 
+// One student (生徒). The same fields, in this order and these widths, make a
+// student record of the data file. Terms t are 0..2 (the third term's results
+// are the year end, 学年末), viewpoints v 0..4, items i 1..16.
 struct StudentRec {
-  int16_t InUse = 0;
-  float RowHeight = 0;
-  int16_t Kumi = 0;
-  int16_t Seibetu = 0;
-  int16_t Bangou = 0;
-  std::string Simei;
-  Arr3<float, kTerms, kViewpoints, kItems + 1> Score{};  // item 0 = subtotal
-  Arr<float, 4> Total{};                                 // 0..2 terms, 3 grand total
+  int16_t InUse = 0;      // 1 = the slot holds a student, 0 = free
+  float RowHeight = 0;    // height of the student's grid row, twips
+  int16_t Kumi = 0;       // class (組), data column 1
+  int16_t Seibetu = 0;    // sex code as typed (性別), data column 2
+  int16_t Bangou = 0;     // number within the class (番号), data column 3
+  std::string Simei;      // name (氏名), data column 4
+  // Marks (t, v, i); item 0 is the viewpoint subtotal (小計). NoScore = empty.
+  Arr3<float, kTerms, kViewpoints, kItems + 1> Score{};
+  Arr<float, 4> Total{};  // term totals (合計) of terms 1..3, and 3: the grand total (総合計)
+  // Intra-individual evaluation (個人内評価) per (t, v): a rank or a deviation
+  // value, and the mark (○ strongest, △ weakest viewpoint, or empty).
   Arr2<float, kTerms, kViewpoints> KojinValue{};
   Arr2<std::string, kTerms, kViewpoints> KojinText;
+  // Viewpoint grade (観点別評定) per (t, v): the weighted viewpoint total it
+  // rests on, and the stage symbol (one of KtKigou, or empty).
   Arr2<float, kTerms, kViewpoints> KantenValue{};
   Arr2<std::string, kTerms, kViewpoints> KantenText;
-  Arr<std::string, kTerms> Hyoutei;
-  std::string Memo;
+  Arr<std::string, kTerms> Hyoutei;  // overall grade (評定) per term: one of HtKigou, or empty
+  std::string Memo;                  // memo (備考, headed メモ), data column 329
   // The total of terms one and two. Files keep it in Score(1, 4, 16), the
   // cell of term two's last item; in memory it has a place of its own so that
   // neither overwrites the other.
@@ -125,15 +133,28 @@ struct PrintSet {
   int16_t PrintByKumi = 0;
 };
 
+// The evaluation settings (評価). Methods (Houhou) are 0 absolute lower
+// bounds (絶対評価), 1 percentages (相対評価（割合）), 2 head counts
+// (相対評価（人数）). Stage (Dankai) 1 is the highest.
 struct HyoukaSet {
-  int16_t HyoukaTab = 0;
-  int16_t HyoukaGakki = 0;
+  int16_t HyoukaTab = 0;    // page of the dialog shown last: 0 評定, 1 個人内評価, 2 観点別評価
+  int16_t HyoukaGakki = 0;  // term evaluated: 0 term one, 1 term two, 2 the year end
+  // Overall grade (評定, Ht): stage count 2..10 (0 = not set yet), method,
+  // symbol (Kigou) of each stage 1..HtDankai, and per (method, stage) the
+  // lower bound (Kagen), percentage or head count.
   int16_t HtDankai = 0;
   int16_t HtHouhou = 0;
   Arr<std::string, 13> HtKigou;
   Arr2<float, 3, 13> HtValue{};
+  // Intra-individual evaluation (個人内評価): 0 rank (順位), 1 deviation value
+  // (偏差値); the marks of the weakest (0) and strongest (1) viewpoint.
   int16_t KojinHouhou = 0;
   Arr<std::string, 2> KojinKigou;
+  // Viewpoint grade (観点別評定, Kt): stage count 2..5, method, symbols, and
+  // per (term, slot, viewpoint): slots 1..5 the lower bounds of stages 1..5,
+  // slots 6..10 the percentage (viewpoint 0) and the head count (viewpoint 1)
+  // of stages 1..5. Slot 0 holds no bound: it carries the sheet's two options
+  // (GHyouka, GOption below).
   int16_t KtDankai = 0;
   int16_t KtHouhou = 0;
   Arr<std::string, 13> KtKigou;
@@ -206,7 +227,11 @@ struct Sheet {
   int16_t PrtOrientation = 1;
   SetteiBackup SetteiBak;
 
-  // The two sheet options kept in slot 0 of the bounds table.
+  // The two sheet options kept in slot 0 of the bounds table. GHyouka: 0 =
+  // terms one and two offer the intra-individual evaluation, 1 = the
+  // viewpoint grade instead. GOption: 0 none, 1 = 「１・２学期合計」 (term two
+  // is evaluated on terms one and two together), 2 = 「各学期単独」 (the year
+  // end on term three alone).
   float& GHyouka() { return Hyouka.KtValue[0][0][0]; }
   float GHyouka() const { return Hyouka.KtValue[0][0][0]; }
   float& GOption() { return Hyouka.KtValue[0][0][1]; }

@@ -36,6 +36,9 @@ void Toolbar1View(App& app);
 
 // --- main window layout
 void Form_Resize(App& app);
+// The main window's caption: ApplicationTitle, and " - " and DataFileName
+// when withName.
+void SetMainCaption(App& app, bool withName);
 void SetRowHeight(App& app);
 void SetRowNum(App& app);
 // The View menu's bar items: show or hide the main toolbar, the data toolbar

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "sheet/app.h"
+#include "sheet/config.h"
 #include "sheet/sync.h"
 #include "ui/text.h"
 
@@ -78,6 +79,12 @@ void SetRowNum(App& app) {
   app.frmMain.SetStatus("しばらくお待ちください");
   for (int i = 1; i <= grid.Rows() - 2; ++i) grid.SetTextMatrix(i + 1, 0, std::to_string(i));
   grid.SetRedraw(true);
+}
+
+void SetMainCaption(App& app, bool withName) {
+  std::string caption = config::ApplicationTitle;
+  if (withName) caption += " - " + app.s.DataFileName;
+  app.frmMain.Caption = caption;
 }
 
 }  // namespace krv

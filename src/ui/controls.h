@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/grid.h"
+#include "ui/signal.h"
 
 namespace ui {
 
@@ -31,6 +32,19 @@ class Prop {
   T value_;
 };
 
+// What a model tells its listeners: a property was written (which one, or
+// null for a change of a list), or the control is to take the focus.
+struct Notice {
+  enum Kind { kProperty = 1, kFocus = 2 };
+  Kind kind = kProperty;
+  const void* property = nullptr;
+  bool operator==(Kind k) const { return kind == k; }
+  template <class T>
+  bool Is(const Prop<T>& p) const {
+    return property == &p;
+  }
+};
+
 class Control {
  public:
   explicit Control(std::string name = {}) : Name(std::move(name)) {}
@@ -45,15 +59,12 @@ class Control {
   // Position and size in twips within the window, where a window lays it out.
   Prop<int32_t> Left{this}, Top{this}, Width{this}, Height{this};
 
-  // The view listens here; what = kProperty or kFocus.
-  enum Notice { kProperty = 1, kFocus = 2 };
-  std::function<void(Control&, Notice)> onChange;
-  void changed() {
-    if (onChange) onChange(*this, kProperty);
-  }
-  void SetFocus() {
-    if (onChange) onChange(*this, kFocus);
-  }
+  // The views listen here.
+  using Notice = ui::Notice;
+  static constexpr Notice::Kind kProperty = Notice::kProperty, kFocus = Notice::kFocus;
+  Signal<Control&, const Notice&> Changed;
+  void changed(const void* property = nullptr) { Changed(*this, Notice{kProperty, property}); }
+  void SetFocus() { Changed(*this, Notice{kFocus, nullptr}); }
 
   std::function<void()> GotFocus, LostFocus;
 };
@@ -62,7 +73,7 @@ template <class T>
 Prop<T>& Prop<T>::operator=(T value) {
   if (!(value_ == value)) {
     value_ = std::move(value);
-    if (owner_) owner_->changed();
+    if (owner_) owner_->changed(this);
   }
   return *this;
 }

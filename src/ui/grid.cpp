@@ -67,7 +67,7 @@ void Grid::notify(unsigned what) {
     pending_ |= what;
     return;
   }
-  if (onChange) onChange(what);
+  Changed(what);
 }
 
 void Grid::SetRows(int n) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/signal.h"
+
 namespace ui {
 
 // Colours are Windows values: 0x00BBGGRR, or 0x80000000 + n for system colour n.
@@ -188,8 +190,8 @@ class Grid {
   bool Redraw() const { return redraw_; }
   void SetRedraw(bool on);
 
-  // --- view link and events
-  std::function<void(unsigned)> onChange;
+  // --- view link and events: what changed, as the k* bits above.
+  Signal<unsigned> Changed;
   GridEvents* events = nullptr;
   // Asks the view to take the keyboard focus.
   std::function<void()> onFocusRequest;

@@ -121,6 +121,20 @@ class Host {
   // Opens a web address in the default browser; a failure shows nothing.
   virtual void OpenUrl(const std::string& address) { (void)address; }
 
+  // A variable of the program's environment (the user's folders); empty when
+  // it is not set.
+  virtual std::string EnvironmentValue(const std::string& name) {
+    (void)name;
+    return {};
+  }
+  // Runs a program found on the search path with its arguments, without a
+  // shell and with its output discarded, and waits for it to end. False when
+  // it could not be started.
+  virtual bool RunProgram(const std::vector<std::string>& command) {
+    (void)command;
+    return false;
+  }
+
   // Shows the program's help file: its contents, one numbered topic, or its
   // keyword search preset with `keyword`. False when the file cannot be read.
   enum class HelpCommand { Contents, Topic, Search };

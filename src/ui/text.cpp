@@ -90,7 +90,7 @@ class Converter {
 
   bool ok() const { return cd_ != Invalid(); }
 
-  // Converts `in` into `out`, replacing each piece iconv rejects by
+  // Converts `in` into `out`, replacing each run of bytes iconv rejects by
   // `replacement` and skipping `skip(rest)` bytes of it.
   template <typename Skip>
   void Run(std::string_view in, std::string& out, std::size_t capacity,

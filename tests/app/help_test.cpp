@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/about.h"
-#include "app/config.h"
+#include "sheet/config.h"
 #include "sheet/app.h"
 #include "support/sheet_fixture.h"
 

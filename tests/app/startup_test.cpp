@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
+#include "sheet/config.h"
 #include "app/splash.h"
 #include "sheet/app.h"
 #include "support/sheet_fixture.h"

@@ -29,12 +29,13 @@ class FocusSim {
     app_ = &app;
     auto& m = app.frmMain;
     m.Grid1.onFocusRequest = [this] { Request(Focus::Grid); };
-    m.txtInput.onChange = [this](ui::Control&, ui::Control::Notice n) {
-      if (n == ui::Control::kFocus) Request(Focus::Input);
-    };
-    m.GText1.onChange = [this](ui::Control&, ui::Control::Notice n) {
-      if (n == ui::Control::kFocus) Request(Focus::Overlay);
-    };
+    listening_.clear();
+    listening_.push_back(m.txtInput.Changed.Connect([this](ui::Control&, const ui::Notice& n) {
+      if (n == ui::Notice::kFocus) Request(Focus::Input);
+    }));
+    listening_.push_back(m.GText1.Changed.Connect([this](ui::Control&, const ui::Notice& n) {
+      if (n == ui::Notice::kFocus) Request(Focus::Overlay);
+    }));
     current = Focus::Grid;
   }
 
@@ -69,6 +70,7 @@ class FocusSim {
   bool deferred = false;
 
  private:
+  std::vector<ui::Connection> listening_;
   void lost(Focus f) {
     auto& m = app_->frmMain;
     if (f == Focus::Grid && m.Grid1.events) m.Grid1.events->LostFocus();

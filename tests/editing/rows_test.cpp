@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editing/insert.h"
+#include "editing/sort.h"
 #include "editing/structure_commands.h"
 #include "editing/undo_replay.h"
 #include "editing_fixture.h"
@@ -200,9 +201,94 @@ TEST_F(RowsTest, DeletedRowsAreFreedWholeAndUndoBringsThemBack) {
   EXPECT_EQ(Names(2, 12), Pupils({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0}));
   for (int r = 4; r <= 6; ++r) {
     EXPECT_EQ(Describe(At(r)), before[r - 4]) << r;
-    EXPECT_EQ(At(r).Memo, "");  // the memo is not part of the record
+    EXPECT_EQ(At(r).Memo, "メモ" + std::to_string(r - 1));
+    EXPECT_EQ(sheet().RowIdx[r - 1], r - 1) << "back in its own slot";
   }
   EXPECT_EQ(At(4).Score[0][0][0], 30.0f);  // totals recomputed
+}
+
+// Sorting, deleting and undoing both: the deletion's undo puts every student
+// back into its own record slot, so the sort's undo (which names slots)
+// gives the order of before, with every memo.
+TEST_F(RowsTest, UndoingADeletionAfterASortGivesTheOrderAndMemosOfBefore) {
+  struct Case {
+    int students, first, last;
+  };
+  for (const Case& c : {Case{4, 2, 3}, Case{100, 20, 69}, Case{600, 2, 52}}) {
+    SCOPED_TRACE(c.students);
+    AddStudents(c.students);
+    for (int slot = 1; slot <= c.students; ++slot) {
+      sheet().Student[slot].Score[0][0][1] = static_cast<float>(slot);
+      sheet().Student[slot].Memo = "m" + std::to_string(slot);
+    }
+    DispData(*app, 0);
+    const auto order = Order();
+    Goto(2, GridColOf(9));
+    mnuSort_Click(*app, 0);  // largest first
+    ASSERT_EQ(grid().TextMatrix(2, 4), "生徒" + std::to_string(c.students));
+    SelectRows(c.first, c.last);
+    RowDelete(*app);
+    ASSERT_TRUE(host.messages.empty());
+    Undo(*app);
+    Undo(*app);
+    EXPECT_EQ(Order(), order);
+    int lost = 0;
+    for (int slot = 1; slot <= c.students; ++slot) lost += sheet().Student[slot].Memo != "m" + std::to_string(slot);
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(InUse(), c.students);
+  }
+}
+
+// Everything a deleted student's record holds comes back exactly: marks and
+// evaluation values that seven digits do not hold, the row height, a locked
+// total that no recalculation writes, a memo with TABs and line ends.
+TEST_F(RowsTest, AnUndoneDeletionGivesTheRecordBackWhole) {
+  AddStudents(3);
+  StudentRec& st = sheet().Student[2];
+  st.Score[0][0][1] = 1.0f / 3.0f;
+  st.KantenValue[1][2] = 123.456789f;
+  st.KojinValue[0][0] = -2.0f / 7.0f;
+  st.RowHeight = 555;
+  st.Memo = " 保護者\t面談\r\n済み, 6/1 ";
+  st.Total[1] = 77;
+  sheet().Disp.ColLocked[ColTermTotal(1)] = 1;
+  const StudentRec kept = st;
+  SelectRows(3, 3);
+  RowDelete(*app);
+  Undo(*app);
+  ASSERT_EQ(sheet().RowIdx[2], 2);
+  const StudentRec& back = sheet().Student[2];
+  EXPECT_EQ(back.Score[0][0][1], kept.Score[0][0][1]);
+  EXPECT_EQ(back.KantenValue[1][2], kept.KantenValue[1][2]);
+  EXPECT_EQ(back.KojinValue[0][0], kept.KojinValue[0][0]);
+  EXPECT_EQ(back.RowHeight, 555.0f);
+  EXPECT_EQ(back.Memo, kept.Memo);
+  EXPECT_EQ(back.Total[1], 77.0f);
+  EXPECT_EQ(grid().TextMatrix(3, 4), "生徒2");
+  EXPECT_EQ(grid().TextMatrix(4, 4), "生徒3");
+}
+
+// A row typed after the deletion took the freed slot, and the undo of that
+// entry kept its record: the deleted student still gets its own slot back,
+// and the typed row keeps its text in another one.
+TEST_F(RowsTest, AnUndoneDeletionTakesItsSlotBackFromARowTypedSince) {
+  AddStudents(5);
+  sheet().Student[2].Memo = "二番";
+  SelectRows(3, 3);
+  RowDelete(*app);
+  Enter(6, 4, "Kato");
+  ASSERT_EQ(sheet().RowIdx[5], 2);
+  Undo(*app);  // the entry: the row keeps its record
+  ASSERT_EQ(sheet().Student[2].InUse, 1);
+  Undo(*app);  // the deletion
+  EXPECT_EQ(sheet().RowIdx[2], 2);
+  EXPECT_EQ(sheet().Student[2].Simei, "生徒2");
+  EXPECT_EQ(sheet().Student[2].Memo, "二番");
+  EXPECT_EQ(sheet().RowIdx[0], 6);
+  const int moved = sheet().RowIdx[6];
+  EXPECT_NE(moved, 2);
+  EXPECT_EQ(sheet().Student[moved].InUse, 1);
+  EXPECT_EQ(Names(2, 7), (std::vector<std::string>{"生徒1", "生徒2", "生徒3", "生徒4", "生徒5", ""}));
 }
 
 TEST_F(RowsTest, ADeletedStudentsMemoNeverShowsInAnotherRow) {

@@ -49,11 +49,12 @@ class DialogFocus {
 
  private:
   void hook(ui::TextBox& box, Target t) {
-    box.onChange = [this, t](ui::Control&, ui::Control::Notice n) {
-      if (n == ui::Control::kFocus) Move(t);
-    };
+    listening_.push_back(box.Changed.Connect([this, t](ui::Control&, const ui::Notice& n) {
+      if (n == ui::Notice::kFocus) Move(t);
+    }));
   }
   FrmHyouka* d_ = nullptr;
+  std::vector<ui::Connection> listening_;
 };
 
 class HyoukaTest : public SheetTest {

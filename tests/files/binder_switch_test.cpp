@@ -166,6 +166,35 @@ TEST_F(BinderSwitchTest, AddNewWithTheSameRosterIsAddedToTheBinderAtItsFirstSave
   EXPECT_EQ(ReadBack("eng.KRV").bindFlag, 1);
 }
 
+// Saved into another folder, the new file is not a file of the binder: the
+// binder there keeps its list, the file names no binder, and nothing is
+// reported about a binder the other folder does not have.
+TEST_F(BinderSwitchTest, AddNewSavedIntoAnotherFolderStaysOutOfTheBinder) {
+  host.answers = {Answer::Yes};
+  ChooseInList("<追加作成>");
+  ASSERT_EQ(s.BindAddPending, 1);
+  const std::string before = BinderBytes();
+  const std::filesystem::path elsewhere = dir / "別の組";
+  std::filesystem::create_directory(elsewhere);
+  host.messages.clear();
+  host.fileAnswers = {(elsewhere / "eng.KRV").string()};
+
+  mnuFileSave_Click(*app);
+
+  EXPECT_TRUE(host.messages.empty()) << host.messages[0].text;
+  EXPECT_EQ(BinderBytes(), before);
+  EXPECT_EQ(s.Modified, 0);
+  EXPECT_EQ(s.BindAddPending, 0);
+  EXPECT_EQ(s.BindFileNo, 0);
+  EXPECT_FALSE(m.cmbBinder.Visible.get());
+  EXPECT_EQ(ReadBack((elsewhere / "eng.KRV").string()).bindFlag, 0);
+  EXPECT_EQ(ReadBack((elsewhere / "eng.KRV").string()).title, s.Head.Title);
+
+  // A later save lands in the same place and still leaves the binder alone.
+  mnuFileSave_Click(*app);
+  EXPECT_EQ(BinderBytes(), before);
+}
+
 TEST_F(BinderSwitchTest, AddNewWithANewRosterIsAnEmptySheetOutsideTheBinderAfterItsSave) {
   host.answers = {Answer::No};
   OnSettei([](FrmSettei& d) { Type(d.txtTitle, "新しい名簿"); }, true);

@@ -5,7 +5,7 @@
 #include <functional>
 #include <limits>
 
-#include "app/config.h"
+#include "sheet/config.h"
 #include "files/data_file_fixture.h"
 #include "files/earlier_convert.h"
 #include "files/earlier_fixture.h"

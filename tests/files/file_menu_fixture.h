@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
+#include "sheet/config.h"
 #include "data_file_fixture.h"
 #include "files/file_menu.h"
 #include "settings/frm_settei.h"

@@ -4,9 +4,7 @@
 
 #include <cerrno>
 
-#include "app/startup.h"
 #include "file_menu_fixture.h"
-#include "files/startup_file.h"
 
 namespace krv::test {
 namespace {
@@ -124,10 +122,9 @@ TEST_F(FileMenuTest, NewWithYesSavesThePendingGridTextFirst) {
 
 // --- Open
 
-TEST_F(FileMenuTest, OpenAsksNothingKeepsModifiedAndShowsTheFile) {
+TEST_F(FileMenuTest, OpenOfAnUnchangedSheetAsksNothingAndShowsTheFile) {
   const std::string other = OtherFile("other.KRV", {"上田", "江藤", "小野"});
   SavedSheet("mine.KRV", {"青木"});
-  s.Modified = 1;
   m.Grid1.SetRow(20);
   m.Grid1.SetTopRow(15);
   host.fileAnswers = {other};
@@ -136,7 +133,7 @@ TEST_F(FileMenuTest, OpenAsksNothingKeepsModifiedAndShowsTheFile) {
 
   EXPECT_TRUE(host.messages.empty());
   ASSERT_EQ(host.fileDialogs.size(), 1u);
-  EXPECT_EQ(s.Modified, 1);
+  EXPECT_EQ(s.Modified, 0);
   EXPECT_EQ(s.DataFileName, "other.KRV");
   EXPECT_EQ(m.Caption.get(), kTitle + " - other.KRV");
   EXPECT_EQ(ShownNames(), (std::vector<std::string>{"上田", "江藤", "小野"}));
@@ -150,6 +147,50 @@ TEST_F(FileMenuTest, OpenAsksNothingKeepsModifiedAndShowsTheFile) {
   EXPECT_EQ(s.DataFileNo, 1);
   EXPECT_EQ(s.DataFileName, "other.KRV");
   EXPECT_EQ(ShownNames().size(), 3u);
+}
+
+// A modified sheet is offered for saving before the open dialog, with the
+// outcomes of New: Cancel, or a save that did not happen, keeps the sheet.
+TEST_F(FileMenuTest, OpenOfAModifiedSheetAsksToSaveFirst) {
+  struct Case {
+    Answer answer;
+    bool saveFails;
+    bool opens;        // the open dialog is shown and the other file read
+    const char* kept;  // the name in mine.KRV afterwards
+  };
+  for (const Case& c : {Case{Answer::Cancel, false, false, "青木"}, Case{Answer::No, false, true, "青木"},
+                        Case{Answer::Yes, false, true, "青山"}, Case{Answer::Yes, true, false, "青木"}}) {
+    SCOPED_TRACE(static_cast<int>(c.answer) * 10 + c.saveFails);
+    const std::string other = OtherFile("other.KRV", {"上田"});
+    const std::string mine = SavedSheet("mine.KRV", {"青木"});
+    m.Grid1.SetTextMatrix(2, 4, "青山");  // typed, not saved
+    s.Modified = 1;
+    host.fileDialogs.clear();
+    host.answers = {c.answer};
+    host.fileAnswers = {other};
+    if (c.saveFails) Files(*app).failHook = [](WriteStep) { return ENOSPC; };
+
+    mnuFileOpen_Click(*app);
+    Files(*app).failHook = nullptr;
+
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages[0].text, "ファイルを保存しますか。");
+    EXPECT_EQ(host.messages[0].buttons, ui::Buttons::YesNoCancel);
+    EXPECT_EQ(host.fileDialogs.size(), c.opens ? 1u : 0u);
+    EXPECT_EQ(ShownNames(), std::vector<std::string>{c.opens ? "上田" : "青山"});
+    if (!c.opens) {
+      EXPECT_EQ(s.Modified, 1);
+    }
+    host.fileAnswers.clear();
+    host.messages.clear();
+    ASSERT_EQ(Load(mine), 1);
+    EXPECT_EQ(s.Student[1].Simei, c.kept);
+    CloseDataFile(*app);
+    s.DataFileName.clear();
+    InitData(*app, 0);
+    s.RowIdx.fill(0);
+    s.Modified = 0;
+  }
 }
 
 // --- Save and Save As
@@ -351,77 +392,6 @@ TEST_F(RecentEntryTest, EntryStopsWhenTheChosenSaveFails) {
             (std::vector<std::string>{kSaveQuestion, "データファイルを保存できませんでした。 28"}));
   EXPECT_EQ(ShownNames(), std::vector<std::string>{"青木"});
   EXPECT_EQ(s.DataFileName, "mine.KRV");
-}
-
-// --- Exit
-
-class ExitTest : public FileMenuTest {
- protected:
-  DataFileHooks hooks{OpenStartupFile, ClosingPrompt, CloseOpenFiles};
-  int unloads = 0;
-
-  void SetUp() override {
-    FileMenuTest::SetUp();
-    MainForm_Load(*app, {}, hooks);
-    s.DataDir = dir.string() + "/";
-    // The real window runs the shut-down when it closes.
-    m.onClose = [this] {
-      ++unloads;
-      MainForm_Unload(*app, hooks);
-    };
-  }
-};
-
-TEST_F(ExitTest, ExitAsksOnceSavesAndUnloads) {
-  const std::string path = SavedSheet("mine.KRV", {"青木"});
-  m.Grid1.SetTextMatrix(2, 4, "青山");
-  s.Modified = 1;
-  host.answers = {Answer::Yes};
-
-  mnuFileExit_Click(*app);
-
-  EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{kSaveQuestion});
-  EXPECT_EQ(host.messages[0].buttons, ui::Buttons::YesNoCancel);
-  EXPECT_EQ(unloads, 1);
-  EXPECT_FALSE(m.IsLoaded());
-  EXPECT_EQ(s.DataFileNo, 0);
-  EXPECT_EQ(host.settings["KRV/Files/FileMRU0"], path);
-  ASSERT_EQ(Load(path), 1);
-  EXPECT_EQ(s.Student[1].Simei, "青山");
-}
-
-TEST_F(ExitTest, ExitNoLeavesWithoutSavingAndCancelStays) {
-  const std::string path = SavedSheet("mine.KRV", {"青木"});
-  const std::string before = ReadFile(path);
-  m.Grid1.SetTextMatrix(2, 4, "青山");
-  s.Modified = 1;
-
-  host.answers = {Answer::Cancel};
-  mnuFileExit_Click(*app);
-  EXPECT_EQ(unloads, 0);
-  EXPECT_TRUE(m.IsLoaded());
-  EXPECT_EQ(s.DataFileNo, 1);
-
-  host.messages.clear();
-  host.answers = {Answer::No};
-  mnuFileExit_Click(*app);
-  EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{kSaveQuestion});
-  EXPECT_EQ(unloads, 1);
-  EXPECT_EQ(ReadFile(path), before);
-}
-
-TEST_F(ExitTest, ExitStaysWhenTheChosenSaveFails) {
-  SavedSheet("mine.KRV", {"青木"});
-  s.Modified = 1;
-  Files(*app).failHook = [](WriteStep) { return ENOSPC; };
-  host.answers = {Answer::Yes};
-  mnuFileExit_Click(*app);
-  Files(*app).failHook = nullptr;
-  EXPECT_EQ(host.MessageTexts(),
-            (std::vector<std::string>{kSaveQuestion, "データファイルを保存できませんでした。 28"}));
-  EXPECT_EQ(unloads, 0);
-  EXPECT_TRUE(m.IsLoaded());
-  EXPECT_EQ(s.Modified, 1);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <functional>
 #include <limits>
 
-#include "app/config.h"
+#include "sheet/config.h"
 #include "data_file_fixture.h"
 #include "sheet/undo.h"
 

@@ -205,19 +205,26 @@ TEST_F(WriterTest, WindowFieldsBinderFlagAndRecentFiles) {
   s.Head.BindName = "class.BND";
   m.cmbBinder.Visible = false;
   m.Grid1.SetRowHeight(0, 500);
+  // The sheet font is saved as it stands, not replaced by the grid's own
+  // font (which the whole-sheet font command leaves alone).
   ui::Font font;
   font.name = "Noto Sans CJK JP";
   font.size = 9;
-  font.bold = true;
   m.Grid1.SetGridFont(font);
+  s.Fonts.DefFontName = "IPAGothic";
+  s.Fonts.DefFontSize = 12;
+  s.Fonts.DefFontBold = -1;
   const std::string path = Path("flags.KRV");
   ASSERT_EQ(SaveAs(path), 1);
   EXPECT_EQ(s.Head.BindFlag, 0);
   EXPECT_EQ(s.Head.BindName, "class.BND");
   EXPECT_EQ(s.Disp.HeaderRowHeight[0], 500.0f);
-  EXPECT_EQ(s.Fonts.DefFontName, "Noto Sans CJK JP");
-  EXPECT_EQ(s.Fonts.DefFontBold, -1);
   EXPECT_EQ(s.FileMRU[0], path);
+  ASSERT_EQ(Load(path), 1);
+  EXPECT_EQ(s.Fonts.DefFontName, "IPAGothic");
+  EXPECT_EQ(s.Fonts.DefFontSize, 12.0f);
+  EXPECT_EQ(s.Fonts.DefFontBold, -1);
+  EXPECT_EQ(m.Grid1.GridFont().name, "IPAGothic");  // the reader shows it as the grid's font
 
   // A path that is not absolute is saved but not listed.
   s.FileMRU[0].clear();

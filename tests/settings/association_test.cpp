@@ -1,13 +1,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "settings/association.h"
@@ -19,8 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Points HOME and the XDG folders at a fresh temporary tree for one test and
-// puts the environment back afterwards.
+// Points HOME and the XDG folders of the program's environment at a fresh
+// temporary tree for one test.
 class AssociationTest : public SettingsTest {
  protected:
   fs::path root;
@@ -35,21 +33,11 @@ class AssociationTest : public SettingsTest {
     fs::create_directories(root);
     data = root / "data";
     config = root / "config";
-    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
-      const char* v = std::getenv(name);
-      saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
-    }
-    ::setenv("HOME", (root / "home").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    host.environment = {{"HOME", (root / "home").string()},
+                        {"XDG_DATA_HOME", data.string()},
+                        {"XDG_CONFIG_HOME", config.string()}};
   }
   void TearDown() override {
-    for (const auto& [name, value] : saved_) {
-      if (value)
-        ::setenv(name.c_str(), value->c_str(), 1);
-      else
-        ::unsetenv(name.c_str());
-    }
     std::error_code ec;
     fs::remove_all(root, ec);
   }
@@ -80,7 +68,6 @@ class AssociationTest : public SettingsTest {
   }
 
  private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
 TEST_F(AssociationTest, WritesTheMimeTypeTheDesktopEntryAndTheDefault) {
@@ -102,14 +89,10 @@ TEST_F(AssociationTest, WritesTheMimeTypeTheDesktopEntryAndTheDefault) {
   EXPECT_TRUE(host.messages.empty());
 }
 
-TEST_F(AssociationTest, TheMimeDatabaseIsRebuiltWhenTheToolIsInstalled) {
+TEST_F(AssociationTest, TheMimeDatabaseOfTheDataFolderIsRebuilt) {
   PressCnct();
-  bool tool = false;
-  for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"})
-    tool = tool || fs::exists(fs::path(dir) / "update-mime-database");
-  if (!tool) GTEST_SKIP() << "update-mime-database is not installed";
-  EXPECT_TRUE(fs::exists(data / "mime" / "application" / "x-krv.xml"));
-  EXPECT_NE(Read(data / "mime" / "globs2").find("*.krv"), std::string::npos);
+  EXPECT_EQ(host.programsRun,
+            (std::vector<std::vector<std::string>>{{"update-mime-database", (data / "mime").string()}}));
 }
 
 TEST_F(AssociationTest, ThePathIsQuotedWhateverItHolds) {
@@ -146,22 +129,22 @@ TEST_F(AssociationTest, KeepsTheOtherEntriesOfMimeappsList) {
 
 TEST_F(AssociationTest, AddsTheEntryToAnExistingSectionOrAppendsTheSection) {
   Write(config / "mimeapps.list", "[Default Applications]\ntext/html=firefox.desktop\n[Added Associations]\n");
-  RegisterFileAssociation("/opt/krv/krv");
+  RegisterFileAssociation(host, "/opt/krv/krv");
   EXPECT_EQ(Read(config / "mimeapps.list"),
             "[Default Applications]\napplication/x-krv=krv.desktop\ntext/html=firefox.desktop\n"
             "[Added Associations]\n");
 
   Write(config / "mimeapps.list", "[Added Associations]\ntext/plain=gedit.desktop;");
-  RegisterFileAssociation("/opt/krv/krv");
+  RegisterFileAssociation(host, "/opt/krv/krv");
   EXPECT_EQ(Read(config / "mimeapps.list"),
             "[Added Associations]\ntext/plain=gedit.desktop;\n\n[Default Applications]\n"
             "application/x-krv=krv.desktop\n");
 }
 
 TEST_F(AssociationTest, WithoutXdgVariablesTheHomeFoldersAreUsed) {
-  ::unsetenv("XDG_DATA_HOME");
-  ::unsetenv("XDG_CONFIG_HOME");
-  RegisterFileAssociation("/opt/krv/krv");
+  host.environment.erase("XDG_DATA_HOME");
+  host.environment.erase("XDG_CONFIG_HOME");
+  RegisterFileAssociation(host, "/opt/krv/krv");
   const fs::path home = root / "home";
   EXPECT_TRUE(fs::exists(home / ".local" / "share" / "mime" / "packages" / "krv.xml"));
   EXPECT_TRUE(fs::exists(home / ".local" / "share" / "applications" / "krv.desktop"));
@@ -173,7 +156,7 @@ TEST_F(AssociationTest, AFolderThatCannotBeWrittenIsPassedOver) {
   // The data folder is a plain file: nothing can be made below it, and the
   // config part is written all the same.
   Write(data, "not a folder");
-  RegisterFileAssociation("/opt/krv/krv");
+  RegisterFileAssociation(host, "/opt/krv/krv");
   EXPECT_EQ(Read(data), "not a folder");
   EXPECT_TRUE(fs::exists(config / "mimeapps.list"));
 }

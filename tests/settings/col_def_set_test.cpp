@@ -55,8 +55,12 @@ TEST_F(ColDefSetTest, MenuCommandStylesTheColumnsAndLaysThemOut) {
   EXPECT_EQ(s.Colors.ColBackColor[ColTermTotal(0)], 0x00FFFFu);
   EXPECT_EQ(s.Disp.ColAlign[ColSubtotal(0, 0)], ui::kAlignLeft);
   EXPECT_EQ(s.Colors.ColForeColor[ColItem(0, 0, 1)], 0u);
-  EXPECT_EQ(s.Modified, 0);
+  EXPECT_EQ(s.Modified, 1) << "the attributes are saved with the sheet";
   EXPECT_EQ(s.UndoBuf, undo);
+  // Run again, it changes nothing and leaves the flag as it was.
+  s.Modified = 0;
+  mnuColDefSet_Click(*app);
+  EXPECT_EQ(s.Modified, 0);
   // The grid has its columns anew: the term total's cells are red and bold.
   int col = -1;
   for (int c = 0; c < s.ColCount; ++c)
@@ -88,7 +92,7 @@ TEST_F(ColDefSetTest, DialogButtonLeavesTheTwoTermTotalAndStaysAfterCancel) {
   EXPECT_EQ(s.Colors.ColForeColor[ColTotal12], 0x123456u);
   EXPECT_EQ(s.Fonts.ColFontBold[ColTotal12], 0);
   EXPECT_EQ(s.Fonts.ColFontBold[ColTermTotal(1)], 1);
-  EXPECT_EQ(s.Modified, 0);
+  EXPECT_EQ(s.Modified, 1) << "the attributes stay, so closing asks first";
 }
 
 }  // namespace

@@ -338,11 +338,12 @@ TEST_F(FrmSetteiTest, CandidateButtonsCycleThroughTheirLists) {
 
 TEST_F(FrmSetteiTest, EnterMovesThroughTheShownBoxes) {
   ui::TextBox* focused = nullptr;
-  auto watch = [&focused](FrmSettei& d) {
+  std::vector<ui::Connection> listening;
+  auto watch = [&focused, &listening](FrmSettei& d) {
     for (auto* box : d.Controls())
-      box->onChange = [&focused, box](ui::Control&, ui::Control::Notice n) {
-        if (n == ui::Control::kFocus) focused = static_cast<ui::TextBox*>(box);
-      };
+      listening.push_back(box->Changed.Connect([&focused, box](ui::Control&, const ui::Notice& n) {
+        if (n == ui::Notice::kFocus) focused = static_cast<ui::TextBox*>(box);
+      }));
   };
   RunDialog([&](FrmSettei& d) {
     watch(d);

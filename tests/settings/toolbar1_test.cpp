@@ -93,7 +93,7 @@ TEST_F(Toolbar1Test, UnlockingOtherColumnsDoesNotRecalculate) {
   }
 }
 
-TEST_F(Toolbar1Test, FontKeysToggleEachColumnWithoutUndoOrModified) {
+TEST_F(Toolbar1Test, FontKeysToggleEachColumnWithoutUndoAndMarkTheSheetModified) {
   s.Fonts.ColFontBold[9] = -1;
   s.Fonts.ColFontBold[10] = 0;
   s.Fonts.ColFontItalic[9] = 0;
@@ -115,7 +115,7 @@ TEST_F(Toolbar1Test, FontKeysToggleEachColumnWithoutUndoOrModified) {
   EXPECT_TRUE(m.ToolBar1.Button("Italic")->Value.get());
   EXPECT_EQ(grid.ColSel(), GridCol(10));  // the selection stays for the next key
   EXPECT_EQ(UndoCount(), 0);
-  EXPECT_EQ(s.Modified, 0);
+  EXPECT_EQ(s.Modified, 1);  // the flags are saved, so closing now asks first
 }
 
 TEST_F(Toolbar1Test, AlignmentKeysReturnToGeneralOnASecondPress) {

@@ -57,6 +57,17 @@ class FakeHost : public ui::Host {
     return true;
   }
   std::string ProgramDir() override { return programDir; }
+  // The environment the program sees, and the programs it ran.
+  std::map<std::string, std::string> environment;
+  std::vector<std::vector<std::string>> programsRun;
+  std::string EnvironmentValue(const std::string& name) override {
+    auto it = environment.find(name);
+    return it == environment.end() ? std::string() : it->second;
+  }
+  bool RunProgram(const std::vector<std::string>& command) override {
+    programsRun.push_back(command);
+    return true;
+  }
   void SetMousePointer(int pointer) override { mousePointer = pointer; }
   std::string ClipboardText() override { return clipboard; }
   void SetClipboardText(const std::string& text) override { clipboard = text; }

@@ -2,6 +2,7 @@
 
 #include "ui/grid.h"
 
+using ui::Connection;
 using ui::Grid;
 
 namespace {
@@ -125,10 +126,10 @@ TEST(Grid, RedrawOffHoldsNoticesUntilSwitchedOn) {
   Grid g = sheetGrid();
   unsigned seen = 0;
   int calls = 0;
-  g.onChange = [&](unsigned what) {
+  const Connection listening = g.Changed.Connect([&](unsigned what) {
     seen |= what;
     ++calls;
-  };
+  });
   g.SetRedraw(false);
   g.SetTextMatrix(2, 2, "a");
   g.SetColWidth(2, 700);

@@ -5,7 +5,7 @@
 #include <cerrno>
 
 #include "app/startup.h"
-#include "file_menu_fixture.h"
+#include "files/file_menu_fixture.h"
 #include "files/startup_file.h"
 
 namespace krv::test {

@@ -22,6 +22,7 @@ inline constexpr const char* HelpFileName = "krv-help.html";
 // The program file's name without extension, as the about box shows it.
 inline constexpr const char* ExecutableName = "krv";
 
+// The build reads the version from these three lines too.
 inline constexpr int VersionMajor = 2;
 inline constexpr int VersionMinor = 1;
 inline constexpr int VersionRevision = 2;
