@@ -70,13 +70,13 @@ int WriteInPlace(int fd, std::string_view image, const std::function<int(WriteSt
 int ReplaceFileContents(const std::string& path, int& fd, std::string_view image,
                         const std::function<int(WriteStep)>& failHook) {
   const std::string target = SaveTarget(path);
-  const std::string folder = FolderPart(target);
+  const std::string folder = SaveFolder(target);
   RemoveStaleSaveTemps(target);
 
   std::string temp;
   int tfd = -1;
   int err = Fail(failHook, WriteStep::CreateTemp);
-  if (!err) err = CreateSaveTemp(folder, NamePart(target), temp, tfd);
+  if (!err) err = CreateSaveTemp(folder, SaveName(target), temp, tfd);
   if (err) return FolderRefusesNewFile(err) ? WriteInPlace(fd, image, failHook) : err;
 
   // The new file takes the old one's permissions and, where allowed, owner.

@@ -46,14 +46,14 @@ void RemoveIfStale(const std::string& path) {
 
 }  // namespace
 
-std::string FolderPart(const std::string& path) {
+std::string SaveFolder(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
 }
 
-std::string NamePart(const std::string& path) {
+std::string SaveName(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
@@ -86,8 +86,8 @@ int CreateSaveTemp(const std::string& folder, const std::string& name, std::stri
 
 void RemoveStaleSaveTemps(const std::string& path) {
   const std::string target = SaveTarget(path);
-  const std::string folder = FolderPart(target);
-  const std::string prefix = Prefix(NamePart(target));
+  const std::string folder = SaveFolder(target);
+  const std::string prefix = Prefix(SaveName(target));
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
   while (const dirent* entry = ::readdir(dir))

@@ -12,9 +12,9 @@ namespace krv {
 // stays; `path` itself when it cannot be resolved.
 std::string SaveTarget(const std::string& path);
 
-// The folder part of a path ("." for a bare name) and the name after it.
-std::string FolderPart(const std::string& path);
-std::string NamePart(const std::string& path);
+// The folder of a save target ("." for a bare name) and its name in it.
+std::string SaveFolder(const std::string& path);
+std::string SaveName(const std::string& path);
 
 // Makes a new, empty temporary copy file for the file `name` in `folder`,
 // open for reading and writing and locked. Returns 0 with its path and

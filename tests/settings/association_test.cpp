@@ -166,7 +166,7 @@ TEST_F(AssociationTest, AMimeappsListThatIsAFifoIsLeftAloneWithoutWaiting) {
   const fs::path list = config / "mimeapps.list";
   ASSERT_EQ(::mkfifo(list.c_str(), 0644), 0);
   ::alarm(30);  // a blocked read ends the test instead of hanging it
-  RegisterFileAssociation("/opt/krv/krv");
+  RegisterFileAssociation(host, "/opt/krv/krv");
   ::alarm(0);
   EXPECT_TRUE(fs::is_fifo(list));
   EXPECT_TRUE(fs::exists(data / "applications"));
