@@ -7,6 +7,7 @@
 #include "sheet/config.h"
 #include "app/help.h"
 #include "app/splash.h"
+#include "files/recent_files.h"
 #include "sheet/app.h"
 #include "sheet/init.h"
 #include "sheet/sync.h"
@@ -60,19 +61,9 @@ void readPlacement(App& app) {
 }
 
 void readFileMRU(App& app) {
-  FrmMain& m = app.frmMain;
   for (int i = 0; i < kMruEntries; ++i)
     app.s.FileMRU[i] = app.host.GetSetting(config::SettingsName, kFiles, mruKey(i), "");
-  for (int i = 0; i < kMruEntries; ++i) {
-    if (app.s.FileMRU[i].empty()) continue;
-    m.mnuFileMRU[i].Caption = app.s.FileMRU[i];
-    m.mnuFileMRU[i].Visible = true;
-  }
-  if (m.mnuFileMRU[0].Visible) {
-    m.mnuFileBar5.Visible = true;
-    m.mnuFileMRUClr.Visible = true;
-    m.mnuFileBar6.Visible = true;
-  }
+  ShowFileMRU(app);
 }
 
 // Runs one shut-down step; a step that fails is skipped and the next runs.

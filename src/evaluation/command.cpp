@@ -24,11 +24,13 @@ void HyoukaCommand(App& app, const EvaluationRuns& runs) {
   ApplyEvaluationMode(app);
   Calc(app);
   app.frmMain.Refresh();
+  // The columns follow the settings just chosen (the 12計 column, the views
+  // the per-term mode hides) and show the fresh totals before any run, so no
+  // stale column stays on screen and no stale cell is read back by a view
+  // the run switches on.
+  SetItem(app);
+  DispData(app, 0);
   switch (s.HyoukaCmd) {
-    case kCmdNone:
-      SetItem(app);
-      DispData(app, 0);
-      break;
     case kCmdHyoutei: runs.Hyoutei(app); break;
     case kCmdKojin: runs.Kojin(app); break;
     case kCmdKanten: runs.Kanten(app); break;

@@ -1,7 +1,8 @@
 // The evaluation command "評価(&G)..." (menu item mnuHyouka and the main
 // toolbar's "Hyouka" button): stores the grid, shows the evaluation dialog,
 // adapts the View menu and the data toolbar to the per-term evaluation mode,
-// recalculates, and runs the evaluation the dialog asked for.
+// recalculates, lays the columns out and redisplays them, and runs the
+// evaluation the dialog asked for.
 #pragma once
 
 namespace krv {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/controls.h"
@@ -136,6 +137,14 @@ class FrmHyouka : public ui::Form {
   void txtKInput_GotFocus();
   void txtKInput_KeyDown(int& keyCode, int shift);
   void txtKInput_KeyUp(int& keyCode, int shift);
+  // An input method's conversion begun on grid `which` (1, 2): unless an edit
+  // is under way, an edit begun by typing starts with nothing seeded, and the
+  // conversion goes on in the input line.
+  void GridImeStart(int which);
+
+  // Whether a value cell (bound, percentage, head count) takes a typed text:
+  // a blank, which counts 0, or a text that begins with a number.
+  static bool AcceptsValue(std::string_view text);
 
   // Every control but the grids, for the view.
   std::vector<ui::Control*> Controls();
@@ -179,7 +188,7 @@ class FrmHyouka : public ui::Form {
   // Grid editor (frm_hyouka_grid.cpp).
   void gridClick(GridPage p);
   void gridKeyDown(GridPage p, int& keyCode, int shift);
-  void gridKeyPress(std::string& text);
+  void gridKeyPress(GridPage p, std::string& text);
   void gridKeyUp(GridPage p, int& keyCode);
   void gridGotFocus(GridPage p);
   void inputGotFocus(GridPage p);

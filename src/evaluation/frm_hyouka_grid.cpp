@@ -15,6 +15,7 @@ namespace krv {
 namespace {
 
 constexpr int kTab = 9, kEnter = 13, kEsc = 27, kDelete = 46, kSeparator = 108, kF2 = 113;
+constexpr const char* kNotANumber = "数値で入力してください。";
 
 bool printable(int code) { return (code >= 32 && code <= 126) || (code >= 160 && code <= 223); }
 
@@ -68,7 +69,7 @@ FrmHyouka::GridPage FrmHyouka::page2() {
 
 void FrmHyouka::Grid1_Click() { gridClick(page1()); }
 void FrmHyouka::Grid1_KeyDown(int& keyCode, int shift) { gridKeyDown(page1(), keyCode, shift); }
-void FrmHyouka::Grid1_KeyPress(std::string& text) { gridKeyPress(text); }
+void FrmHyouka::Grid1_KeyPress(std::string& text) { gridKeyPress(page1(), text); }
 void FrmHyouka::Grid1_KeyUp(int& keyCode, int /*shift*/) { gridKeyUp(page1(), keyCode); }
 void FrmHyouka::Grid1_GotFocus() { gridGotFocus(page1()); }
 void FrmHyouka::GText1_Click() { txtInput.SetFocus(); }
@@ -79,7 +80,7 @@ void FrmHyouka::txtInput_KeyUp(int& /*keyCode*/, int /*shift*/) { GText1.Text = 
 
 void FrmHyouka::Grid2_Click() { gridClick(page2()); }
 void FrmHyouka::Grid2_KeyDown(int& keyCode, int shift) { gridKeyDown(page2(), keyCode, shift); }
-void FrmHyouka::Grid2_KeyPress(std::string& text) { gridKeyPress(text); }
+void FrmHyouka::Grid2_KeyPress(std::string& text) { gridKeyPress(page2(), text); }
 void FrmHyouka::Grid2_KeyUp(int& keyCode, int /*shift*/) { gridKeyUp(page2(), keyCode); }
 void FrmHyouka::Grid2_GotFocus() { gridGotFocus(page2()); }
 void FrmHyouka::GText2_Click() { txtKInput.SetFocus(); }
@@ -87,6 +88,16 @@ void FrmHyouka::txtKInput_Click() { EditMode = 2; }
 void FrmHyouka::txtKInput_GotFocus() { inputGotFocus(page2()); }
 void FrmHyouka::txtKInput_KeyDown(int& keyCode, int shift) { inputKeyDown(page2(), keyCode, shift); }
 void FrmHyouka::txtKInput_KeyUp(int& /*keyCode*/, int /*shift*/) { GText2.Text = txtKInput.Text.get(); }
+
+void FrmHyouka::GridImeStart(int which) {
+  if (EditMode != 0) return;
+  GridPage p = which == 2 ? page2() : page1();
+  typedOnGrid_.clear();
+  typedSeed_.clear();
+  EditKey = 0;
+  EditMode = 1;
+  p.input.SetFocus();
+}
 
 void FrmHyouka::gridClick(GridPage p) {
   EditMode = 2;
@@ -120,7 +131,16 @@ void FrmHyouka::gridKeyDown(GridPage p, int& keyCode, int shift) {
   }
 }
 
-void FrmHyouka::gridKeyPress(std::string& text) {
+void FrmHyouka::gridKeyPress(GridPage p, std::string& text) {
+  // Text that reaches the grid once an edit has begun (an input method
+  // commits its conversion there when the focus moves on) belongs to the edit.
+  if (EditMode != 0) {
+    p.input.Text = p.input.Text.get() + text;
+    p.overlay.Text = p.input.Text.get();
+    p.input.SelStart = static_cast<int>(ui::CodePoints(p.input.Text.get()));
+    p.input.SelLength = 0;
+    return;
+  }
   const int code = ui::Cp932Code(text);
   if (ui::CodePoints(text) != 1 || code < 0 || code >= 256 || !printable(code)) return;
   EditKey = static_cast<int16_t>(code);
@@ -168,6 +188,14 @@ void FrmHyouka::inputGotFocus(GridPage p) {
 void FrmHyouka::inputKeyDown(GridPage p, int& keyCode, int shift) {
   if (keyCode == kSeparator) keyCode = kEnter;
   if (keyCode != kEnter && keyCode != kTab && keyCode != kEsc) return;
+  // A value cell refuses a text without a number rather than show it while
+  // the stored value says something else: the edit stays open to be put
+  // right or left with Esc.
+  if (keyCode != kEsc && p.grid.Col() >= 2 && !AcceptsValue(p.input.Text.get())) {
+    keyCode = 0;
+    app_.host.MsgBox(kNotANumber, ui::Buttons::OK, ui::Icon::None, "KRV");
+    return;
+  }
   p.input.SelStart = static_cast<int>(ui::CodePoints(p.input.Text.get()));
   p.input.SelLength = 0;
   EditText = p.input.Text.get();

@@ -42,14 +42,24 @@ bool beginsWithNumber(std::string_view text) {
   return i + 1 < packed.size() && packed[i] == '.' && isDigit(packed[i + 1]);
 }
 
-// The value a cell holds: its leading number when it begins with one that
-// fits a 32-bit float.
-std::optional<float> cellValue(std::string_view text) {
-  if (!beginsWithNumber(text)) return std::nullopt;
-  const double v = ui::Val(text);
+// The number a value cell's text begins with, when it fits a 32-bit float.
+// Full-width digits and signs read as the half-width ones they show.
+std::optional<float> leadingValue(std::string_view text) {
+  const std::string half = ui::ToHalfWidth(text);
+  if (!beginsWithNumber(half)) return std::nullopt;
+  const double v = ui::Val(half);
   if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) return std::nullopt;
   return static_cast<float>(v);
 }
+
+bool isBlankText(std::string_view text) {
+  const std::string half = ui::ToHalfWidth(text);
+  return std::all_of(half.begin(), half.end(), isBlank);
+}
+
+// The value a cell stands for: its leading number; a blank cell, or one
+// without a number, counts 0.
+float cellValue(std::string_view text) { return leadingValue(text).value_or(0.0f); }
 
 // A sum kept within the floats, so the total cell always shows a number.
 float limited(float sum) {
@@ -68,6 +78,8 @@ int termOption(int t) { return t >= 0 && t <= 2 ? t : 0; }
 int methodOf(int m) { return m >= 0 && m <= 2 ? m : 0; }
 
 }  // namespace
+
+bool FrmHyouka::AcceptsValue(std::string_view text) { return isBlankText(text) || leadingValue(text).has_value(); }
 
 // --- shared by both grids
 
@@ -99,7 +111,7 @@ void FrmHyouka::stageRows(ui::Grid& grid, int count, int method) {
 // cell without a number counts 0.
 void FrmHyouka::writeTotal(ui::Grid& grid, int count) {
   float sum = 0.0f;
-  for (int s = 1; s <= count; ++s) sum += cellValue(grid.TextMatrix(s, 2)).value_or(0.0f);
+  for (int s = 1; s <= count; ++s) sum += cellValue(grid.TextMatrix(s, 2));
   grid.SetTextMatrix(count + 1, 2, ui::PlainNumberText(limited(sum)));
 }
 
@@ -139,8 +151,10 @@ void FrmHyouka::HtSet() {
 void FrmHyouka::txtHtDankai_Change() {
   const auto count = acceptedCount(txtHtDankai, kHtMin, kHtMax);
   if (!count) return;
-  app_.s.Hyouka.HtDankai = *count;
-  stageRows(Grid1, *count, app_.s.Hyouka.HtHouhou);
+  HyoukaSet& h = app_.s.Hyouka;
+  ClearHtStages(h, h.HtDankai + 1, *count);
+  h.HtDankai = *count;
+  stageRows(Grid1, *count, h.HtHouhou);
   setSpinValue(spbHtDankai, *count);
 }
 
@@ -159,15 +173,14 @@ int16_t FrmHyouka::htCountForStore() {
   return acceptedCount(txtHtDankai, kHtMin, kHtMax).value_or(kHtDefault);
 }
 
-// Symbols and the values of `method` from the stage rows; a value cell
-// without a number keeps the value stored before.
+// Symbols and the values of `method` from the stage rows, as they are shown.
 void FrmHyouka::readHtGrid(int method) {
   HyoukaSet& h = app_.s.Hyouka;
   const int m = methodOf(method);
   const int count = h.HtDankai;
   for (int s = 1; s <= count; ++s) {
     h.HtKigou[s] = ui::Trim(Grid1.TextMatrix(s, 1));
-    h.HtValue[m][s] = cellValue(Grid1.TextMatrix(s, 2)).value_or(h.HtValue[m][s]);
+    h.HtValue[m][s] = cellValue(Grid1.TextMatrix(s, 2));
   }
 }
 
@@ -258,8 +271,10 @@ void FrmHyouka::KtSet() {
 void FrmHyouka::txtKtDankai_Change() {
   const auto count = acceptedCount(txtKtDankai, kKtMin, kKtMax);
   if (!count) return;
-  app_.s.Hyouka.KtDankai = *count;
-  stageRows(Grid2, *count, app_.s.Hyouka.KtHouhou);
+  HyoukaSet& h = app_.s.Hyouka;
+  ClearKtStages(h, h.KtDankai + 1, *count);
+  h.KtDankai = *count;
+  stageRows(Grid2, *count, h.KtHouhou);
   setSpinValue(spbKtDankai, *count);
 }
 
@@ -277,8 +292,8 @@ int16_t FrmHyouka::ktCountForStore() {
 }
 
 // Symbols and the values of `method` from the stage rows into term option
-// `term`: lower bounds per viewpoint, or one list of percentages or head
-// counts. A value cell without a number keeps the value stored before.
+// `term`, as they are shown: lower bounds per viewpoint, or one list of
+// percentages or head counts.
 void FrmHyouka::readKtGrid(int term, int method) {
   Sheet& s = app_.s;
   HyoukaSet& h = s.Hyouka;
@@ -289,12 +304,11 @@ void FrmHyouka::readKtGrid(int term, int method) {
   for (int st = 1; st <= count; ++st) {
     if (m == 0) {
       for (int v = 0; v < k; ++v) {
-        float& bound = KtBound(h, u, st, v);
-        bound = cellValue(Grid2.TextMatrix(st, v + 2)).value_or(bound);
+        KtBound(h, u, st, v) = cellValue(Grid2.TextMatrix(st, v + 2));
       }
     } else {
       float& value = m == kHouhouWariai ? KtPercent(h, u, st) : KtHeadCount(h, u, st);
-      value = cellValue(Grid2.TextMatrix(st, 2)).value_or(value);
+      value = cellValue(Grid2.TextMatrix(st, 2));
     }
   }
 }

@@ -37,6 +37,24 @@ bool InstallKojinDefaults(HyoukaSet& h) {
   return true;
 }
 
+void ClearHtStages(HyoukaSet& h, int first, int last) {
+  for (int s = std::max(first, 1); s <= std::min(last, kHtDankaiMax); ++s) {
+    h.HtKigou[s].clear();
+    for (auto& method : h.HtValue) method[s] = 0.0f;
+  }
+}
+
+void ClearKtStages(HyoukaSet& h, int first, int last) {
+  for (int s = std::max(first, 1); s <= std::min(last, kKtDankaiMax); ++s) {
+    h.KtKigou[s].clear();
+    for (int t = 0; t < kTerms; ++t) {
+      for (int v = 0; v < kViewpoints; ++v) KtBound(h, t, s, v) = 0.0f;
+      KtPercent(h, t, s) = 0.0f;
+      KtHeadCount(h, t, s) = 0.0f;
+    }
+  }
+}
+
 int ChosenTerm(const Sheet& s) {
   const int t = s.Hyouka.HyoukaGakki;
   return t >= 0 && t < kTerms ? t : -1;

@@ -59,6 +59,13 @@ bool InstallKtDefaults(HyoukaSet& h);
 // 個人内評価: an empty KojinKigou(0) (after trimming) gives "○" and "△".
 bool InstallKojinDefaults(HyoukaSet& h);
 
+// Stages first..last becoming stages of a page whose count grows: their
+// symbols empty and every value of theirs 0 (評定: bounds, percentages and
+// head counts; 観点別評価: the same for every term option and viewpoint), so
+// that nothing the record held from an earlier count comes back unseen.
+void ClearHtStages(HyoukaSet& h, int first, int last);
+void ClearKtStages(HyoukaSet& h, int first, int last);
+
 // The two sheet options, compared exactly as stored.
 inline bool TermsOneTwoTogether(const Sheet& s) { return s.GOption() == 1.0f; }  // １･２学期合計
 inline bool ThirdTermAlone(const Sheet& s) { return s.GOption() == 2.0f; }       // ３学期単独

@@ -29,7 +29,6 @@ namespace krv {
 namespace {
 
 constexpr int kNoMessage = -1;  // a failure whose message was shown already, or that needs none
-constexpr const char* kViewpointAccess[kViewpoints] = {"(&I)", "(&S)", "(&G)", "(&T)", "(&5)"};
 
 void Message(App& app, const std::string& text) { app.host.MsgBox(text, ui::Buttons::OK, ui::Icon::None, "KRV"); }
 
@@ -72,14 +71,12 @@ bool AskPassword(App& app, Sheet& imported) {
 // View menu's captions (all five), for every term.
 void ShowViewpointNames(App& app) {
   FrmMain& m = app.frmMain;
-  for (int t = 0; t < kTerms; ++t) {
-    const auto items = m.TermSubItems(t);
-    for (int v = 0; v < kViewpoints; ++v) {
-      const std::string name = ui::Trim(app.s.Head.Kanten[v]);
-      if (v < 4)
+  for (int v = 0; v < kViewpoints; ++v) {
+    const std::string name = ui::Trim(app.s.Head.Kanten[v]);
+    if (v < 4)
+      for (int t = 0; t < kTerms; ++t)
         if (auto* b = m.Toolbar2.ButtonAt(8 * t + v + 2)) b->ToolTipText = name + "のデータを表示";
-      items[v]->Caption = name + kViewpointAccess[v];
-    }
+    m.SetViewpointCaptions(v, name);
   }
 }
 

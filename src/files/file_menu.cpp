@@ -210,7 +210,7 @@ void mnuFileMRU_Click(App& app, int index) {
     CloseDataFile(app);
     s.DataFileName.clear();
   }
-  s.DataFileName = app.frmMain.mnuFileMRU[index].Caption.get();
+  s.DataFileName = ui::TextOfMenuCaption(app.frmMain.mnuFileMRU[index].Caption.get());
   s.DataPath = s.DataFileName;
   if (!HasDataFileEnding(s.DataFileName)) return;
 

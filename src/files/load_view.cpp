@@ -8,21 +8,15 @@
 
 namespace krv {
 
-namespace {
-constexpr const char* kAccessKeys[kViewpoints] = {"(&I)", "(&S)", "(&G)", "(&T)", "(&5)"};
-}
-
 void ShowLoadedViewpoints(App& app) {
   Sheet& s = app.s;
   auto& m = app.frmMain;
   const int count = s.Head.MKantenNum;
+  for (int v = 0; v < kViewpoints; ++v) m.SetViewpointCaptions(v, ui::Trim(s.Head.Kanten[v]));
   for (int t = 0; t < kTerms; ++t) {
     auto items = m.TermSubItems(t);
-    for (int v = 0; v < kViewpoints; ++v) {
-      const std::string name = ui::Trim(s.Head.Kanten[v]);
-      if (auto* b = m.Toolbar2.ButtonAt(8 * t + v + 2)) b->ToolTipText = name + "のデータを表示";
-      items[v]->Caption = name + kAccessKeys[v];
-    }
+    for (int v = 0; v < kViewpoints; ++v)
+      if (auto* b = m.Toolbar2.ButtonAt(8 * t + v + 2)) b->ToolTipText = ui::Trim(s.Head.Kanten[v]) + "のデータを表示";
     items[3]->Visible = count >= 4;
     items[4]->Visible = count == 5;
     if (auto* b = m.Toolbar2.ButtonAt(8 * t + 5)) b->Visible = count >= 4;

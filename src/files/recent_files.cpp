@@ -1,6 +1,7 @@
 #include "files/recent_files.h"
 
 #include "sheet/app.h"
+#include "ui/text.h"
 
 namespace krv {
 
@@ -10,7 +11,6 @@ constexpr int kEntries = 6;
 
 void PromoteFileMRU(App& app, const std::string& path) {
   auto& mru = app.s.FileMRU;
-  auto& m = app.frmMain;
   int k = kEntries - 1;
   for (int i = 0; i < kEntries; ++i) {
     if (mru[i] == path) {
@@ -20,9 +20,15 @@ void PromoteFileMRU(App& app, const std::string& path) {
   }
   for (int i = k; i >= 1; --i) mru[i] = mru[i - 1];
   mru[0] = path;
+  ShowFileMRU(app);
+}
+
+void ShowFileMRU(App& app) {
+  auto& m = app.frmMain;
   for (int i = 0; i < kEntries; ++i) {
-    if (mru[i].empty()) continue;
-    m.mnuFileMRU[i].Caption = mru[i];
+    const std::string& path = app.s.FileMRU[i];
+    if (path.empty()) continue;
+    m.mnuFileMRU[i].Caption = ui::MenuCaptionText(path);
     m.mnuFileMRU[i].Visible = true;
   }
   if (m.mnuFileMRU[0].Visible) {

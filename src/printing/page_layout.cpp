@@ -128,9 +128,11 @@ int PageLayout::ColEnd(int startCol, int lastCol) {
 double PageLayout::reserved(int startRow) {
   const auto& m = options_.marginMm;
   double used = MarginTwips(m[0]) + MarginTwips(m[1]);
+  // The title takes the two lines that beginPage advances past it, so the
+  // page number below the last row never lands on it.
   if (hasTitle(startRow)) {
     canvas_.SetFont(titleFont());
-    used = whole(used + canvas_.TextHeight(app_.s.Head.Title));
+    used = whole(used + 2 * canvas_.TextHeight(app_.s.Head.Title));
   }
   if (opt(kOptPageNumber)) {
     canvas_.SetFont(sheetFont());

@@ -1,5 +1,6 @@
 #include "qt/bind.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -20,6 +22,7 @@
 #include "qt/fonts.h"
 #include "qt/icons.h"
 #include "qt/units.h"
+#include "ui/text.h"
 
 namespace krv::qt {
 
@@ -97,6 +100,26 @@ void Listen(QObject* owner, ui::Grid& grid, std::function<void(unsigned what)> f
   new ListenerLink(owner, grid.Changed.Connect(std::move(fn)));
 }
 
+namespace {
+
+template <class Button>
+void onUserToggle(Button& button, std::function<bool()> modelState, std::function<void(bool)> act) {
+  QObject::connect(&button, &Button::toggled, &button,
+                   [modelState = std::move(modelState), act = std::move(act)](bool checked) {
+                     if (checked != modelState()) act(checked);
+                   });
+}
+
+}  // namespace
+
+void OnUserToggle(QAbstractButton& button, std::function<bool()> modelState, std::function<void(bool)> act) {
+  onUserToggle(button, std::move(modelState), std::move(act));
+}
+
+void OnUserToggle(QAction& action, std::function<bool()> modelState, std::function<void(bool)> act) {
+  onUserToggle(action, std::move(modelState), std::move(act));
+}
+
 QMenu* BindMenu(ui::MenuItem& menu, QWidget* parent) {
   auto* q = new QMenu(Q(menu.Caption), parent);
   fillMenu(menu, *q, true);
@@ -131,21 +154,30 @@ void BindToolbar(ui::Toolbar& model, QToolBar& bar) {
       bar.addSeparator();
       continue;
     }
-    QAction* a = bar.addAction(ToolIcon(b->Key), Q(b->ToolTipText));
+    QAction* a = bar.addAction(ToolIcon(b->Key), QString());
     // A click must not take the keyboard from an open cell edit.
     if (auto* w = bar.widgetForAction(a)) w->setFocusPolicy(Qt::NoFocus);
     a->setCheckable(true);
     auto sync = [b, a] {
+      // The text names the button in the bar's overflow menu and to assistive
+      // tools; a viewpoint name in it reads as typed.
+      a->setText(Q(ui::MenuCaptionText(b->ToolTipText.get())));
       a->setToolTip(Q(b->ToolTipText));
       a->setVisible(b->Visible);
       a->setEnabled(b->Enabled);
       a->setChecked(b->Value);
     };
     sync();
-    QObject::connect(a, &QAction::triggered, a, [&model, b, a] {
-      a->setChecked(b->Value);  // pressed state follows the model only
-      if (model.ButtonClick) model.ButtonClick(*b);
-    });
+    // Every button toggles when pressed; the pressed state follows the model only.
+    OnUserToggle(
+        *a, [b] { return b->Value != 0; },
+        [&model, b, a](bool) {
+          {
+            const QSignalBlocker block(a);
+            a->setChecked(b->Value != 0);
+          }
+          if (model.ButtonClick) model.ButtonClick(*b);
+        });
     QPointer<QAction> guard(a);
     Listen(a, *b, [guard, sync](ui::Control&, const ui::Notice&) {
       if (guard) sync();
@@ -184,10 +216,14 @@ void BindLineEdit(ui::TextBox& model, QLineEdit& edit) {
   // The caret the widget last reported: a model value equal to it is no
   // request to move the caret.
   auto reported = std::make_shared<std::pair<int, int>>(0, 0);
-  auto sync = [&model, guard, reported] {
+  // While the caret is reported the widget may hold text that its textEdited
+  // signal has yet to hand over (an input method's commit moves the caret
+  // first): the model's older text must not overwrite it then.
+  auto reporting = std::make_shared<bool>(false);
+  auto sync = [&model, guard, reported, reporting] {
     if (!guard) return;
     const QString text = Q(model.Text);
-    if (guard->text() != text) guard->setText(text);
+    if (!*reporting && guard->text() != text) guard->setText(text);
     guard->setEchoMode(model.PasswordChar.get().empty() ? QLineEdit::Normal : QLineEdit::Password);
     guard->setReadOnly(model.Locked);
     guard->setFont(ToQFont(model.TextFont));
@@ -203,13 +239,15 @@ void BindLineEdit(ui::TextBox& model, QLineEdit& edit) {
   sync();
   ListenToProperties(&edit, model, sync);
   BindGeometry(model, edit);
-  auto report = [&model, guard, reported] {
+  auto report = [&model, guard, reported, reporting] {
     if (!guard) return;
     const int start = guard->hasSelectedText() ? guard->selectionStart() : guard->cursorPosition();
     const int len = static_cast<int>(guard->selectedText().size());
     *reported = {start, len};
+    *reporting = true;
     model.SelStart = start;
     model.SelLength = len;
+    *reporting = false;
   };
   QObject::connect(&edit, &QLineEdit::textEdited, &edit, [&model, report](const QString& t) {
     report();

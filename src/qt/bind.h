@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QAction;
 class QObject;
 class QComboBox;
@@ -21,6 +22,13 @@ namespace krv::qt {
 
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 inline std::string S(const QString& s) { return s.toStdString(); }
+
+// Runs `act` with the button's new state whenever anything but its model
+// changes it: a click, a key, or an assistive tool's press or toggle action
+// (which toggles the button without a click). A change to `modelState()` is
+// the model being mirrored and runs nothing.
+void OnUserToggle(QAbstractButton& button, std::function<bool()> modelState, std::function<void(bool)> act);
+void OnUserToggle(QAction& action, std::function<bool()> modelState, std::function<void(bool)> act);
 
 // Calls fn on every notice of `model` for as long as `owner` lives (the widget
 // that mirrors the model); any number of listeners can share one model.

@@ -3,11 +3,13 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QRawFont>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <unordered_map>
 
 namespace krv::qt {
@@ -106,6 +108,44 @@ QString SubstituteFamily(const QString& name) {
   if (family.isEmpty()) family = JapaneseFamily(IsSerifName(trimmed));
   cache.emplace(key, family);
   return family;
+}
+
+bool SharesRadicalGlyphs(const QString& family) {
+  static std::unordered_map<std::u16string, bool> cache;
+  const std::u16string key = family.toStdU16String();
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  auto glyphsOf = [raw = QRawFont::fromFont(QFont(family))](char32_t from, char32_t to) {
+    QString text;
+    for (char32_t c = from; c <= to; ++c) text += QChar(static_cast<char16_t>(c));
+    QSet<quint32> glyphs;
+    for (quint32 g : raw.glyphIndexesForString(text))
+      if (g != 0) glyphs.insert(g);
+    return glyphs;
+  };
+  const bool shares = glyphsOf(0x2E80, 0x2FDF).intersects(glyphsOf(0x4E00, 0x9FFF));
+  cache.emplace(key, shares);
+  return shares;
+}
+
+QString PrintFamily(const QString& name) {
+  // Asked for every printed cell: the answer per name is kept.
+  static std::unordered_map<std::u16string, QString> cache;
+  const std::u16string key = name.toStdU16String();
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  QString chosen = SubstituteFamily(name);
+  if (SharesRadicalGlyphs(chosen)) {
+    const bool serif = IsSerifName(name) || IsSerifName(chosen);
+    const auto faces = serif ? std::span<const char* const>(kSerifFaces) : std::span<const char* const>(kSansFaces);
+    for (const char* face : faces) {
+      const QString f = QString::fromUtf8(face);
+      if (Installed(f) && !SharesRadicalGlyphs(f)) {
+        chosen = f;
+        break;
+      }
+    }
+  }
+  cache.emplace(key, chosen);
+  return chosen;
 }
 
 const QFont& ToQFont(const ui::Font& font) {

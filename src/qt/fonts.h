@@ -20,6 +20,17 @@ const QFont& ToQFont(const ui::Font& font);
 // The installed family that stands for a font name of a sheet.
 QString SubstituteFamily(const QString& name);
 
+// Whether a family gives a CJK radical (U+2E80..U+2FDF) the very glyph of a
+// unified ideograph. A PDF names each glyph's text by the lowest code point
+// that maps to it, so text printed in such a face reads back as radicals
+// ("⼀" for "一") and cannot be searched.
+bool SharesRadicalGlyphs(const QString& family);
+
+// The installed family that prints a font name of a sheet: the one the
+// screen shows, unless it shares radical glyphs; then the first Japanese face
+// of the same kind (Gothic or Mincho) that does not, when one is installed.
+QString PrintFamily(const QString& name);
+
 // A Windows colour 0x00BBGGRR, or 0x80000000 + n for system colour n (5 window,
 // 8 window text, 13 highlight, 14 highlight text, 15 button face, 18 button
 // text, ...), taken from the application palette.

@@ -240,10 +240,12 @@ QCheckBox* FormDialog::checkBox(ui::CheckBox& model, QWidget* parent) {
   };
   sync();
   listen(w, model, sync);
-  QObject::connect(w, &QCheckBox::clicked, w, [&model](bool checked) {
-    model.Value = checked ? 1 : 0;
-    if (model.Click) model.Click();
-  });
+  OnUserToggle(
+      *w, [&model] { return model.Value != 0; },
+      [&model](bool checked) {
+        model.Value = checked ? 1 : 0;
+        if (model.Click) model.Click();
+      });
   return w;
 }
 
@@ -259,10 +261,12 @@ QRadioButton* FormDialog::optionButton(ui::OptionButton& model, QWidget* parent)
   };
   sync();
   listen(w, model, sync);
-  QObject::connect(w, &QRadioButton::clicked, w, [&model, guard] {
-    if (model.Click) model.Click();
-    if (guard) guard->setChecked(model.Value);
-  });
+  OnUserToggle(
+      *w, [&model] { return model.Value.get(); },
+      [&model, guard](bool) {
+        if (model.Click) model.Click();
+        if (guard) guard->setChecked(model.Value);
+      });
   return w;
 }
 

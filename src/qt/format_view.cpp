@@ -33,10 +33,12 @@ QCheckBox* laidOutCheckBox(ui::CheckBox& model, QWidget* parent) {
   };
   sync(ui::Notice{});
   listenAll(w, model, sync);
-  QObject::connect(w, &QCheckBox::clicked, w, [&model](bool checked) {
-    model.Value = checked ? 1 : 0;
-    if (model.Click) model.Click();
-  });
+  OnUserToggle(
+      *w, [&model] { return model.Value != 0; },
+      [&model](bool checked) {
+        model.Value = checked ? 1 : 0;
+        if (model.Click) model.Click();
+      });
   return w;
 }
 

@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <map>
 
+#include "qt/drawn_icons.h"
+
 namespace krv::qt {
 
 namespace {
@@ -35,20 +37,43 @@ QIcon textIcon(const Glyph& g) {
   return QIcon(pm);
 }
 
-const std::map<std::string, Glyph>& glyphs() {
-  static const std::map<std::string, Glyph> table = {
-      {"Undo", {"↶", QColor(40, 40, 40)}},        {"Cut", {"✂", QColor(40, 40, 40)}},
-      {"Copy", {"写", QColor(40, 40, 40)}},        {"Paste", {"貼", QColor(40, 40, 40)}},
-      {"Delete", {"✕", QColor(170, 30, 30)}},     {"Bold", {"B", Qt::black, true}},
-      {"Italic", {"I", Qt::black, false, true}},  {"Underline", {"U", Qt::black, false, false, true}},
-      {"Paint", {"A", QColor(200, 0, 0), true}},  {"Left", {"≡←", Qt::black}},
-      {"Center", {"≡", Qt::black}},              {"Right", {"→≡", Qt::black}},
-      {"SDec", {".0←", Qt::black}},              {"SInc", {".00", Qt::black}},
-      {"Lock", {"鍵", QColor(120, 80, 0)}},        {"Hyouka", {"評", QColor(0, 90, 160), true}},
-      {"SortMB", {"名", QColor(0, 110, 0)}},       {"SortO", {"↓大", QColor(0, 110, 0)}},
-      {"SortT", {"↑小", QColor(0, 110, 0)}},       {"ViewMemo", {"メ", QColor(90, 60, 0)}},
+// The main toolbar's buttons by the icon theme's standard names.
+const std::map<std::string, const char*>& themeNames() {
+  static const std::map<std::string, const char*> table = {
+      {"New", "document-new"},
+      {"Open", "document-open"},
+      {"Save", "document-save"},
+      {"Print", "document-print"},
+      {"Preview", "document-print-preview"},
+      {"Undo", "edit-undo"},
+      {"Cut", "edit-cut"},
+      {"Copy", "edit-copy"},
+      {"Paste", "edit-paste"},
+      {"Delete", "edit-delete"},
+      {"Bold", "format-text-bold"},
+      {"Italic", "format-text-italic"},
+      {"Underline", "format-text-underline"},
+      {"Paint", "format-text-color"},
+      {"Left", "format-justify-left"},
+      {"Center", "format-justify-center"},
+      {"Right", "format-justify-right"},
+      {"SDec", "format-precision-less"},
+      {"SInc", "format-precision-more"},
+      {"Lock", "object-locked"},
+      {"SortO", "view-sort-descending"},
+      {"SortT", "view-sort-ascending"},
   };
   return table;
+}
+
+// What stands in for a missing theme icon: the style's own file icons, or a
+// picture of ours.
+QIcon fallbackIcon(const std::string& key) {
+  QStyle* st = QApplication::style();
+  if (key == "New") return st->standardIcon(QStyle::SP_FileIcon);
+  if (key == "Open") return st->standardIcon(QStyle::SP_DialogOpenButton);
+  if (key == "Save") return st->standardIcon(QStyle::SP_DialogSaveButton);
+  return DrawnIcon(key);
 }
 
 // The data toolbar: term buttons show the term, sub-buttons the viewpoint or result.
@@ -68,15 +93,11 @@ QIcon viewIcon(const std::string& key) {
 }  // namespace
 
 QIcon ToolIcon(const std::string& key) {
-  QStyle* st = QApplication::style();
-  if (key == "New") return st->standardIcon(QStyle::SP_FileIcon);
-  if (key == "Open") return st->standardIcon(QStyle::SP_DialogOpenButton);
-  if (key == "Save") return st->standardIcon(QStyle::SP_DialogSaveButton);
-  if (key == "Print") return textIcon({"印", QColor(40, 40, 40)});
-  if (key == "Preview") return textIcon({"覧", QColor(40, 40, 40)});
-  if (key.rfind("View", 0) == 0 && key != "ViewMemo" && key.size() >= 5) return viewIcon(key);
-  auto it = glyphs().find(key);
-  return it == glyphs().end() ? QIcon() : textIcon(it->second);
+  if (key == "ViewMemo") return textIcon({"メ", QColor(90, 60, 0)});
+  if (key.rfind("View", 0) == 0 && key.size() >= 5) return viewIcon(key);
+  const auto it = themeNames().find(key);
+  const QIcon fallback = fallbackIcon(key);
+  return it == themeNames().end() ? fallback : QIcon::fromTheme(QString::fromLatin1(it->second), fallback);
 }
 
 }  // namespace krv::qt

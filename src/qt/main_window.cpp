@@ -48,6 +48,9 @@ void MainWindow::buildClient() {
   BindToolbar(m.ToolBar1, *toolBar1_);
   toolBar2_ = new QToolBar(client_);
   BindToolbar(m.Toolbar2, *toolBar2_);
+  // A bar shown or hidden moves the bars below it.
+  for (ui::Toolbar* bar : {&m.ToolBar1, &m.Toolbar2})
+    Listen(this, *bar, [this](ui::Control&, const ui::Notice&) { layoutBars(); });
 
   txtInput_ = new QLineEdit(client_);
   txtInput_->setObjectName("txtInput");
@@ -97,6 +100,7 @@ void MainWindow::buildClient() {
 }
 
 void MainWindow::layoutBars() {
+  if (!statusBar_) return;  // still being built
   auto& m = app_.frmMain;
   const double dpi = DpiOf(this);
   const int w = client_->width();

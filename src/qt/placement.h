@@ -16,8 +16,9 @@ namespace krv::qt {
 
 // Gives the window the model's normal-state position and size, then its
 // WindowState (0 normal, 1 minimised, 2 maximised). A position whose title
-// bar would lie off every screen brings the window onto the primary screen.
-// Call before showing the window.
+// bar would lie off every screen brings the window onto the primary screen;
+// a size larger than the screen's free area is cut down to it, and the window
+// moves up and left until it lies wholly inside. Call before showing the window.
 void ApplyPlacement(QWidget& window, const ui::Form& form);
 
 // Writes the window's state into the model's WindowState and, in the normal

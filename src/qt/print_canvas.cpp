@@ -30,7 +30,7 @@ QPen boxPen(int pixels) {
 }  // namespace
 
 QFont PageFont(const ui::Font& font) {
-  QFont f(SubstituteFamily(Q(font.name)));
+  QFont f(PrintFamily(Q(font.name)));
   f.setPointSizeF(font.size > 0 ? font.size : kDefaultPoints);
   f.setBold(font.bold);
   f.setItalic(font.italic);

@@ -101,7 +101,8 @@ class PreviewCanvas : public ui::PictureCanvas {
   QColor color_ = Qt::black;
 };
 
-// The printed or shown QFont of a sheet font, sized in points.
+// The printed or previewed QFont of a sheet font, sized in points, in a face
+// whose text a PDF reader can search (PrintFamily).
 QFont PageFont(const ui::Font& font);
 
 }  // namespace krv::qt

@@ -170,6 +170,13 @@ std::optional<int32_t> TwipsFromMillimetres(const std::string& text) {
   return twips;
 }
 
+std::string LengthRangeMessage(const std::string& subject) {
+  // The largest tenth of a millimetre that still rounds into the range.
+  const auto tenths = static_cast<int32_t>(std::floor((kMaxLengthTwips + 0.5) / kTwipsPerMm * 10));
+  const std::string largest = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+  return subject + "は 0 から " + largest + " までの数値（mm単位）で入力してください。";
+}
+
 void mnuColAlign_Click(App& app, int index) {
   if (index >= 0 && index <= 3)
     AlignSelected(app, index);

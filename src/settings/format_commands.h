@@ -46,8 +46,12 @@ std::string ProposedMillimetres(int32_t twips);
 // around allowed), taken to the nearest whole twip; nullopt when the text is
 // not a plain number or the length is negative or beyond what the grid holds.
 std::optional<int32_t> TwipsFromMillimetres(const std::string& text);
-// The largest length the grid holds, in twips.
-inline constexpr int32_t kMaxLengthTwips = 1 << 24;
+// The widest column and the tallest row the sheet shows and prints, in twips
+// (about 578 mm): the largest position the printed page holds.
+inline constexpr int32_t kMaxLengthTwips = 32767;
+// The message that refuses a typed length, naming the range the boxes take:
+// subject "列幅" gives "列幅は 0 から 577.9 までの数値（mm単位）で入力してください。".
+std::string LengthRangeMessage(const std::string& subject);
 
 // 表示位置: Index 0 left, 1 right, 2 centre, 3 general for the selected
 // columns (one undo record); 4 every data column general after a

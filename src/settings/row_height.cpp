@@ -69,8 +69,7 @@ void mnuRowHeight_Click(App& app) {
   }
   const std::optional<int32_t> height = TwipsFromMillimetres(*answer);
   if (!height) {
-    app.host.MsgBox("行の高さは 0 から 295894 までの数値（mm単位）で入力してください。", ui::Buttons::OK,
-                    ui::Icon::None, "KRV");
+    app.host.MsgBox(LengthRangeMessage("行の高さ"), ui::Buttons::OK, ui::Icon::None, "KRV");
     return;
   }
   PushHeightUndo(app, *span);

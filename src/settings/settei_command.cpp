@@ -13,9 +13,6 @@ namespace krv {
 
 namespace {
 
-// The access keys of the five viewpoint items of a term.
-const char* const kAccessKeys[5] = {"(&I)", "(&S)", "(&G)", "(&T)", "(&5)"};
-
 void viewpointNames(App& app) {
   Sheet& s = app.s;
   auto& m = app.frmMain;
@@ -23,10 +20,7 @@ void viewpointNames(App& app) {
     for (int v = 0; v < kViewpoints; ++v)
       if (auto* b = m.Toolbar2.ButtonAt(8 * t + v + 2))
         b->ToolTipText = ui::Trim(s.Head.Kanten[v]) + "のデータを表示";
-  for (int t = 0; t < kTerms; ++t) {
-    const auto items = m.TermSubItems(t);
-    for (int v = 0; v < kViewpoints; ++v) items[v]->Caption = ui::Trim(s.Head.Kanten[v]) + kAccessKeys[v];
-  }
+  for (int v = 0; v < kViewpoints; ++v) m.SetViewpointCaptions(v, ui::Trim(s.Head.Kanten[v]));
   for (int t = 0; t < kTerms; ++t)
     for (int v = 0; v < kViewpoints; ++v) {
       const std::string name = ui::Trim(s.Head.Kanten[v]);

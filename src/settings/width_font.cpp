@@ -93,8 +93,7 @@ void mnuColWidth_Click(App& app) {
   }
   const std::optional<int32_t> width = TwipsFromMillimetres(*answer);
   if (!width) {
-    app.host.MsgBox("列幅は 0 から 295894 までの数値（mm単位）で入力してください。", ui::Buttons::OK, ui::Icon::None,
-                    "KRV");
+    app.host.MsgBox(LengthRangeMessage("列幅"), ui::Buttons::OK, ui::Icon::None, "KRV");
     return;
   }
   PushWidthUndo(app, *span);

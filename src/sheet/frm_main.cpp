@@ -1,5 +1,7 @@
 #include "sheet/frm_main.h"
 
+#include "ui/text.h"
+
 namespace krv {
 
 namespace {
@@ -186,6 +188,12 @@ std::array<MenuItem*, 7> FrmMain::TermSubItems(int t) {
     case 1: return {&mnuView2i, &mnuView2s, &mnuView2g, &mnuView2t, &mnuView25, &mnuView2k, &mnuView2b};
     default: return {&mnuView3i, &mnuView3s, &mnuView3g, &mnuView3t, &mnuView35, &mnuView3K, &mnuView3b};
   }
+}
+
+void FrmMain::SetViewpointCaptions(int v, const std::string& name) {
+  static const char* const kAccessKeys[5] = {"(&I)", "(&S)", "(&G)", "(&T)", "(&5)"};
+  if (v < 0 || v >= 5) return;
+  for (int t = 0; t < 3; ++t) TermSubItems(t)[v]->Caption = ui::MenuCaptionText(name) + kAccessKeys[v];
 }
 
 MenuItem& FrmMain::TermItem(int t) { return t == 0 ? mnuView1 : t == 1 ? mnuView2 : mnuView3; }

@@ -145,6 +145,9 @@ class FrmMain : public ui::Form {
   // The sub-items of term t (0..2): i, s, g, t, 5, k, b.
   std::array<MenuItem*, 7> TermSubItems(int t);
   MenuItem& TermItem(int t);
+  // Viewpoint v's (0..4) items of every term read `name` as typed, with the
+  // item's own access key after it.
+  void SetViewpointCaptions(int v, const std::string& name);
 
   // Puts a text into the first panel of the status bar and paints it now.
   void SetStatus(const std::string& text);

@@ -60,6 +60,12 @@ std::string PlainNumberText(float value);
 // (with separate voiced marks). Everything else (①, Ⅰ, ㈱, kanji) is kept.
 std::string ToHalfWidth(std::string_view utf8);
 
+// A text shown in a menu caption as typed: every "&" doubled, so that none
+// becomes an access key ("/t/x&y.KRV" gives "/t/x&&y.KRV").
+std::string MenuCaptionText(std::string_view text);
+// The typed text of such a caption: "&&" back to "&".
+std::string TextOfMenuCaption(std::string_view caption);
+
 // Removes the blanks (U+0020 only) at both ends.
 std::string Trim(std::string_view text);
 

@@ -121,6 +121,8 @@ class ModifiedTable : public DataFileTest {
     font.size = 14;
     h.fontAnswers = {font};
     h.inputAnswers = {"12"};
+    // Every question is answered Yes, so that each command does what it offers.
+    h.answers.assign(4, ui::Answer::Yes);
     h.colorAnswers = {0x123456};
     h.onModal = [](ui::Form& f) {
       if (f.Name == "frmSettei") {

@@ -394,7 +394,8 @@ TEST_F(RowsTest, AnInsertedRowNeverFilledLeavesNothingBehindWhenDeleted) {
 TEST_F(RowsTest, AllRowsOfAFullRosterCanBeDeleted) {
   AddStudents(600);
   SelectRows(2, 601);
-  RowDelete(*app);  // asked, answered Yes
+  host.answers = {ui::Answer::Yes};  // too large to undo: delete all the same
+  RowDelete(*app);
   EXPECT_EQ(sheet().RowIdx[0], 0);
   EXPECT_EQ(InUse(), 0);
   EXPECT_EQ(grid().TextMatrix(601, 4), "");

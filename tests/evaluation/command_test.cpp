@@ -137,6 +137,102 @@ TEST_F(HyoukaCommandTest, AnOverallGradeRunsOnTheRecalculatedTotals) {
   EXPECT_EQ(s.Modified, 1);
 }
 
+// Stages 4 and 5 held 20 and 0 from an earlier run with five stages; grown
+// back to five stages they show empty bounds, which grade as 0, not as the
+// bounds the screen never showed.
+TEST_F(HyoukaCommandTest, AStageLeftBlankGradesByWhatTheScreenShowed) {
+  const int a = AddStudent("青木", 90), b = AddStudent("井上", 30), c = AddStudent("上田", 10);
+  DispData(*app, 0);
+  h.HtDankai = 3;
+  h.HtHouhou = 0;
+  const float bounds[6] = {0, 80, 60, 40, 20, 0};
+  for (int st = 1; st <= 5; ++st) h.HtValue[0][st] = bounds[st];
+  h.HtKigou[1] = "５";
+  h.HtKigou[2] = "４";
+  h.HtKigou[3] = "３";
+  Command(
+      [&](FrmHyouka& d) {
+        Type(d.txtHtDankai, "5");
+        EXPECT_EQ(d.Grid1.TextMatrix(4, 2), "");
+        EXPECT_EQ(d.Grid1.TextMatrix(5, 2), "");
+        Edit(d, 1, 4, 1, "２");
+        Edit(d, 1, 5, 1, "１");
+        d.cmdHt.Click();
+      },
+      StandardRuns());
+  EXPECT_EQ(s.Student[a].Hyoutei[0], "５");
+  EXPECT_EQ(s.Student[b].Hyoutei[0], "２");
+  EXPECT_EQ(s.Student[c].Hyoutei[0], "２");
+  // Reopened, the dialog shows the bounds the grades came from.
+  Command([](FrmHyouka& d) {
+    EXPECT_EQ(d.Grid1.TextMatrix(4, 2), "0");
+    EXPECT_EQ(d.Grid1.TextMatrix(5, 2), "0");
+    d.cmdClose.Click();
+  });
+}
+
+// After a run the columns are those the settings now ask for, each showing
+// the data column it is laid out for.
+TEST_F(HyoukaCommandTest, TheColumnsFollowTheSettingsAfterEveryRun) {
+  auto shown = [this](int d) {
+    for (int c = 0; c < s.ColCount; ++c)
+      if (s.ColMap[c] == d) return c;
+    return -1;
+  };
+  const int a = AddStudent("青木", 90);
+  AddStudent("井上", 30);
+  s.Student[a].Score[1][0][1] = 40;
+  h.HtValue[0][1] = 100;  // the lower bound of "５"
+  m.mnuView2.Checked = true;
+  SetItem(*app);
+  DispData(*app, 0);
+
+  // 評定 for the second term with "１･２学期合計" ticked shows 12計; unticked
+  // in the next showing, the column goes with the same run.
+  Command(
+      [](FrmHyouka& d) {
+        Choose(d.optGakki[1]);
+        Tick(d.chk12G);
+        d.cmdHt.Click();
+      },
+      StandardRuns());
+  const int total12 = shown(ColTotal12);
+  ASSERT_GE(total12, 0);
+  EXPECT_EQ(m.Grid1.TextMatrix(2, total12), "130");
+  EXPECT_EQ(s.Student[a].Hyoutei[1], "５");
+  Command(
+      [](FrmHyouka& d) {
+        Tick(d.chk12G);
+        d.cmdHt.Click();
+      },
+      StandardRuns());
+  EXPECT_EQ(s.GOption(), 0.0f);
+  EXPECT_EQ(shown(ColTotal12), -1);
+  EXPECT_EQ(s.Student[a].Hyoutei[1], "４");  // graded by the second term's own total
+  EXPECT_EQ(m.Grid1.Cols(), s.ColCount);
+  const int term2 = shown(ColTermTotal(1));
+  ASSERT_GE(term2, 0);
+  EXPECT_EQ(m.Grid1.TextMatrix(2, term2), "40");
+
+  // The first term's 個人内評価 shown; the per-term mode switched to 観点別評定
+  // hides it, and its columns go with the run.
+  m.mnuView1.Checked = true;
+  m.mnuView1k.Checked = true;
+  SetItem(*app);
+  ASSERT_GE(shown(ColKojinValue(0, 0)), 0);
+  Command(
+      [](FrmHyouka& d) {
+        Choose(d.optGHyouka[1]);
+        d.cmdHt.Click();
+      },
+      StandardRuns());
+  EXPECT_EQ(s.GHyouka(), 1.0f);
+  EXPECT_FALSE(m.mnuView1k.Checked.get());
+  EXPECT_EQ(shown(ColKojinValue(0, 0)), -1);
+  EXPECT_EQ(shown(ColKojinText(0, 0)), -1);
+  EXPECT_EQ(m.Grid1.Cols(), s.ColCount);
+}
+
 TEST_F(HyoukaCommandTest, NothingHappensWhileACellIsBeingEdited) {
   InstallEditing(*app);
   Editor(*app)->StartTypedEdit("5");

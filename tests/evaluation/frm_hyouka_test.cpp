@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -122,16 +123,63 @@ TEST_F(HyoukaTest, ClosingStoresTheShownPageWithoutAnEvaluation) {
 
 // --- value cells and stage counts
 
-TEST_F(HyoukaTest, ValueCellsStoreTheirLeadingNumberAndKeepTheOldValueOtherwise) {
-  h.HtDankai = 8;
-  for (int st = 1; st <= 8; ++st) h.HtValue[0][st] = 10.0f * st;
+TEST_F(HyoukaTest, ValueCellsStoreTheNumberTheyShowAndZeroOtherwise) {
+  h.HtDankai = 9;
+  for (int st = 1; st <= 9; ++st) h.HtValue[0][st] = 10.0f * st;
   RunDialog([&](Dialog& d) {
-    const char* texts[8] = {"12点", "約12", "", " 7.5 ", "-3", "1e39", "abc", "0.3333333"};
-    for (int st = 1; st <= 8; ++st) d.Grid1.SetTextMatrix(st, 2, texts[st - 1]);
+    const char* texts[9] = {"12点", "約12", "", " 7.5 ", "-3", "1e39", "abc", "0.3333333", "２０"};
+    for (int st = 1; st <= 9; ++st) d.Grid1.SetTextMatrix(st, 2, texts[st - 1]);
     d.cmdHt.Click();
   });
-  const float expected[9] = {0, 12, 20, 30, 7.5f, -3, 60, 70, 0.3333333f};
-  for (int st = 1; st <= 8; ++st) EXPECT_EQ(h.HtValue[0][st], expected[st]) << "stage " << st;
+  const float expected[10] = {0, 12, 0, 0, 7.5f, -3, 0, 0, 0.3333333f, 20};
+  for (int st = 1; st <= 9; ++st) EXPECT_EQ(h.HtValue[0][st], expected[st]) << "stage " << st;
+}
+
+// What a value cell takes when typed: a blank or a number. Anything else is
+// refused with a message; the edit stays open and Esc leaves the cell as it
+// was.
+TEST_F(HyoukaTest, TypingTextWithoutANumberIntoAValueCellIsRefused) {
+  struct Case {
+    int which, col;
+    const char* typed;
+    bool taken;
+  };
+  const Case cases[] = {
+      {1, 2, "abc", false},  {1, 2, "約12", false}, {1, 2, "1e39", false}, {1, 2, "", true},
+      {1, 2, "　", true},    {1, 2, "12点", true},  {1, 2, "２０", true},  {1, 2, "-0.5", true},
+      {1, 1, "abc", true},   {2, 2, "abc", false}, {2, 4, "x", false},    {2, 4, "45", true},
+      {2, 1, "甲", true},
+  };
+  h.HtValue[0][2] = 60;
+  h.KtValue[2][2][0] = 60;
+  h.KtValue[2][2][2] = 60;
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.which) + ":" + std::to_string(c.col) + " " + c.typed;
+    host.messages.clear();
+    RunDialog([&](Dialog& d) {
+      if (c.which == 2) Tab(d, 2);
+      ui::Grid& g = GridOf(d, c.which);
+      const std::string before = g.TextMatrix(2, c.col);
+      Edit(d, c.which, 2, c.col, c.typed);
+      if (c.taken) {
+        EXPECT_TRUE(host.messages.empty()) << what;
+      } else {
+        ASSERT_EQ(host.messages.size(), 1u) << what;
+        EXPECT_EQ(host.messages[0].text, "数値で入力してください。");
+        EXPECT_EQ(host.messages[0].title, "KRV");
+        EXPECT_EQ(focus.current, c.which == 1 ? DialogFocus::Input1 : DialogFocus::Input2) << what;
+        EXPECT_EQ(InputOf(d, c.which).Text.get(), c.typed) << what;
+        InputKey(InputOf(d, c.which), 27);
+      }
+      EXPECT_EQ(g.TextMatrix(2, c.col), c.taken ? std::string(c.typed) : before) << what;
+      EXPECT_EQ(g.Row(), c.taken ? 3 : 2) << what;
+      EXPECT_EQ(d.EditKey, 0) << what;
+      EXPECT_FALSE((c.which == 1 ? d.GText1 : d.GText2).Visible.get()) << what;
+      Edit(d, c.which, 1, 1, "Ｘ");  // the next edit works as usual
+      EXPECT_EQ(g.TextMatrix(1, 1), "Ｘ") << what;
+      d.cmdClose.Click();
+    });
+  }
 }
 
 TEST_F(HyoukaTest, StageCountBoxTakesOnlyCountsInRange) {
@@ -194,6 +242,70 @@ TEST_F(HyoukaTest, LoweringTheCountLeavesTheDroppedStagesInTheRecord) {
   EXPECT_EQ(h.HtDankai, 3);
   EXPECT_EQ(h.HtKigou[4], "２");
   EXPECT_EQ(h.HtKigou[5], "１");
+}
+
+// A row that becomes a stage shows empty cells, and the record holds nothing
+// of what it kept from an earlier count: no symbol and no bound, percentage
+// or head count under any method (on the 観点別評価 page, for any term option
+// and viewpoint). Stages that stay or that no count reached keep theirs.
+TEST_F(HyoukaTest, RowsThatBecomeStagesStartEmptyInTheGridAndTheRecord) {
+  struct Case {
+    int which;  // 1 評定, 2 観点別評価
+    int method;
+    std::vector<std::string> counts;  // typed into the stage-count box in turn
+    int emptyFrom, emptyTo;           // the stages that must start empty
+    int kept;                         // a stage that must keep its old values
+  };
+  const Case cases[] = {
+      {1, 0, {"5"}, 4, 5, 1},           {1, 1, {"5"}, 4, 5, 1},      {1, 2, {"4"}, 4, 4, 5},
+      {1, 0, {"5", "2", "4"}, 3, 5, 6}, {1, 1, {"2"}, 0, -1, 3},     {2, 0, {"5"}, 4, 5, 1},
+      {2, 1, {"4"}, 4, 4, 5},           {2, 2, {"5", "3", "5"}, 4, 5, 1}, {2, 0, {"2"}, 0, -1, 3},
+  };
+  auto ht = [](int m, int st) { return static_cast<float>(10 * st + m + 1); };
+  auto kt = [](int t, int slot, int v) { return static_cast<float>(100 * t + 10 * slot + v + 1); };
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.which) + "/" + std::to_string(c.method) + "/" + c.counts.back();
+    h.HtDankai = 3;
+    h.KtDankai = 3;
+    h.HtHouhou = static_cast<int16_t>(c.method);
+    h.KtHouhou = static_cast<int16_t>(c.method);
+    for (int st = 1; st <= 10; ++st) {
+      h.HtKigou[st] = h.KtKigou[st] = "旧";
+      for (int m = 0; m < 3; ++m) h.HtValue[m][st] = ht(m, st);
+    }
+    for (int t = 0; t < 3; ++t)
+      for (int slot = 1; slot <= 10; ++slot)
+        for (int v = 0; v < 5; ++v) h.KtValue[t][slot][v] = kt(t, slot, v);
+    RunDialog([&](Dialog& d) {
+      if (c.which == 2) Tab(d, 2);
+      ui::TextBox& box = c.which == 1 ? d.txtHtDankai : d.txtKtDankai;
+      for (const std::string& count : c.counts) Type(box, count);
+      const ui::Grid& g = GridOf(d, c.which);
+      const int shown = std::stoi(c.counts.back());
+      for (int st = c.emptyFrom; st <= std::min(c.emptyTo, shown); ++st)
+        for (int col = 1; col < g.Cols(); ++col) EXPECT_EQ(g.TextMatrix(st, col), "") << what << " stage " << st;
+      (c.which == 1 ? d.cmdHt : d.cmdKanten).Click();
+    });
+    for (int st = c.emptyFrom; st <= c.emptyTo; ++st) {
+      const std::string at = what + " stage " + std::to_string(st);
+      EXPECT_EQ(c.which == 1 ? h.HtKigou[st] : h.KtKigou[st], "") << at;
+      for (int m = 0; m < 3 && c.which == 1; ++m) EXPECT_EQ(h.HtValue[m][st], 0.0f) << at;
+      for (int t = 0; t < 3 && c.which == 2; ++t) {
+        for (int v = 0; v < 5; ++v) EXPECT_EQ(h.KtValue[t][st][v], 0.0f) << at;
+        EXPECT_EQ(h.KtValue[t][st + 5][0], 0.0f) << at;
+        EXPECT_EQ(h.KtValue[t][st + 5][1], 0.0f) << at;
+      }
+    }
+    const int k = c.kept;
+    if (c.which == 1) {
+      for (int m = 0; m < 3; ++m) EXPECT_EQ(h.HtValue[m][k], ht(m, k)) << what;
+    } else {
+      for (int t = 0; t < 3; ++t) {
+        EXPECT_EQ(h.KtValue[t][k][0], kt(t, k, 0)) << what;
+        EXPECT_EQ(h.KtValue[t][k + 5][1], kt(t, k + 5, 1)) << what;
+      }
+    }
+  }
 }
 
 TEST_F(HyoukaTest, RaisingTheCountDoesNotTurnTheOldTotalIntoAStageValue) {
@@ -486,6 +598,27 @@ TEST_F(HyoukaTest, AKeyPressedBeforeThePreviousOneIsReleasedIsNotLost) {
     EXPECT_EQ(d.txtInput.Text.get(), "80");
     InputKey(d.txtInput, 13);
     EXPECT_EQ(d.Grid1.TextMatrix(1, 2), "80");
+  });
+}
+
+// A conversion begun on the grid starts an edit; the input method commits it
+// to the grid as the focus moves on, and the text joins the edit.
+TEST_F(HyoukaTest, AConversionBegunOnTheGridEndsUpInTheEdit) {
+  RunDialog([&](Dialog& d) {
+    focus.Move(DialogFocus::Grid1);
+    d.Grid1.Select(2, 1, 2, 1);
+    d.GridImeStart(1);
+    EXPECT_EQ(focus.current, DialogFocus::Input1);
+    EXPECT_EQ(d.EditMode, 1);
+    EXPECT_EQ(d.txtInput.Text.get(), "");
+    std::string committed = "１";
+    d.Grid1.events->KeyPress(committed);
+    EXPECT_EQ(d.txtInput.Text.get(), "１");
+    EXPECT_EQ(d.GText1.Text.get(), "１");
+    d.GridImeStart(1);  // a further conversion changes nothing of the edit
+    EXPECT_EQ(d.txtInput.Text.get(), "１");
+    InputKey(d.txtInput, 13);
+    EXPECT_EQ(d.Grid1.TextMatrix(2, 1), "１");
   });
 }
 

@@ -5,6 +5,8 @@
 #include <cerrno>
 
 #include "file_menu_fixture.h"
+#include "files/recent_files.h"
+#include "ui/text.h"
 
 namespace krv::test {
 namespace {
@@ -325,6 +327,18 @@ class RecentEntryTest : public FileMenuTest {
     m.mnuFileMRU[i].Visible = true;
   }
 };
+
+// A path is shown as typed: its "&" is no access key, and the entry opens it.
+TEST_F(RecentEntryTest, APathWithAnAmpersandShowsAsTypedAndOpens) {
+  const std::string path = OtherFile("x&y.KRV", {"上田"});
+  PromoteFileMRU(*app, path);
+  EXPECT_EQ(m.mnuFileMRU[0].Caption.get(), ui::MenuCaptionText(path));
+  EXPECT_NE(m.mnuFileMRU[0].Caption.get().find("x&&y.KRV"), std::string::npos);
+  mnuFileMRU_Click(*app, 0);
+  EXPECT_EQ(s.DataFileName, path);
+  EXPECT_EQ(ShownNames(), std::vector<std::string>{"上田"});
+  EXPECT_EQ(s.FileMRU[0], path);
+}
 
 TEST_F(RecentEntryTest, EntryAsksThenOpensItsFileFromItsFolder) {
   const std::filesystem::path sub = dir / "別";

@@ -31,6 +31,7 @@ TEST_F(FrmBindTest, ANewBinderIsNamedInTheFileDialogAndGetsItsFirstFile) {
   SubjectFile("eng.KRV", "英語", 70, false);
   s.DataDir = "/";
   host.fileAnswers = {Path("new.BND"), Path("eng.KRV")};
+  host.answers = {Answer::Yes};  // a new binder
   OnDialogs([](FrmBind& d) {
     EXPECT_EQ(d.txtBinderFileName.Text.get(), "new.BND");
     EXPECT_EQ(d.lstBinder.ListCount(), 0);
@@ -304,6 +305,9 @@ TEST_F(FrmBindTest, TheBinderNameBoxTakesBareNamesOnly) {
 }
 
 TEST_F(FrmBindTest, ButtonsThatNeedAChoiceSaySo) {
+  // The two notes, and the note on 作成, which has OK and Cancel and does
+  // nothing either way.
+  host.answers = {Answer::OK, Answer::OK, Answer::OK};
   RunOverMath([](FrmBind& d) {
     d.lstBinder.ListIndex = -1;
     d.cmdOpen_Click();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "print_fixture.h"
 #include "printing/cell_text.h"
 #include "sheet/sync.h"
@@ -46,6 +48,23 @@ TEST_F(PrintTest, ABlockStartingAtTheFirstStudentRowRepeatsNoHeaderRows) {
   EXPECT_EQ(Names(d, 1), (Strings{"生徒1", "生徒2"}));
   EXPECT_FALSE(Has(d, 1, "重み"));
   EXPECT_FALSE(Has(d, 1, "成績一覧"));
+}
+
+// The title moves the rows two title lines down; the fit reserves both, so
+// on a full page the page number stays below the last row.
+TEST_F(PrintTest, ThePageNumberStaysBelowTheLastRowUnderATitle) {
+  options.option[kOptTitle] = true;
+  options.option[kOptPageNumber] = true;
+  s.Head.Title = "成績一覧";
+  AddStudents(12);
+  for (double height = 2600; height <= 4200; height += 50) {
+    const Drawing d = Print(5000, height);
+    const DrawnItem* label = d.Find(0, "- " + ui::IntText(1) + "  -");
+    ASSERT_NE(label, nullptr) << height;
+    double bottom = 0;
+    for (const DrawnItem& box : d.Boxes(0)) bottom = std::max(bottom, box.y2);
+    EXPECT_GE(label->y, bottom) << "page height " << height;
+  }
 }
 
 // Row number to name 3200 + A 600 fill 4000; B makes a second strip.

@@ -169,10 +169,12 @@ TEST_F(FormatCommandsTest, TypedMillimetresMustBeALengthTheGridHolds) {
     std::optional<int32_t> twips;
   } cases[] = {
       {"10", 567},          {" 10.5 ", 595},  {"１０", 567},   {"0", 0},        {".5", 28},
-      {"295894", 16777190}, {"295895", {}},   {"-1", {}},     {"abc", {}},     {"10mm", {}},
+      {"577.9", 32767},     {"578", {}},      {"1500", {}},   {"-1", {}},      {"abc", {}},  {"10mm", {}},
       {"1e3", {}},          {"1,5", {}},      {"", {}},       {"-", {}},       {"1.2.3", {}},
   };
   for (const auto& k : cases) EXPECT_EQ(TwipsFromMillimetres(k.text), k.twips) << k.text;
+  // The refusal names the largest length the boxes take.
+  EXPECT_EQ(LengthRangeMessage("列幅"), "列幅は 0 から 577.9 までの数値（mm単位）で入力してください。");
 }
 
 TEST_F(FormatCommandsTest, BindingServesEveryFormattingItem) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "format_fixture.h"
+#include "settings/format_commands.h"
 #include "settings/row_height.h"
 #include "sheet/undo.h"
 
@@ -39,13 +40,14 @@ TEST_F(RowHeightTest, CancelledBoxOnlyMarksModifiedAndBadAnswersAreRefused) {
   EXPECT_EQ(UndoCount(), 0);
   EXPECT_EQ(s.Modified, 1);
 
-  for (const char* answer : {"x", "-1", "1e9"}) {
+  for (const char* answer : {"x", "-1", "1e9", "600"}) {
     s.Modified = 0;
     host.messages.clear();
     host.inputAnswers = {answer};
     mnuRowHeight_Click(*app);
     ASSERT_EQ(host.messages.size(), 1u) << answer;
     EXPECT_EQ(host.messages[0].title, "KRV");
+    EXPECT_EQ(host.messages[0].text, LengthRangeMessage("行の高さ")) << answer;
     EXPECT_EQ(grid.RowHeight(2), before);
     EXPECT_EQ(UndoCount(), 0);
     EXPECT_EQ(s.Modified, 0);

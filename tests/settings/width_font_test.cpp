@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "format_fixture.h"
+#include "settings/format_commands.h"
 #include "settings/width_font.h"
 #include "sheet/undo.h"
 
@@ -47,13 +48,14 @@ TEST_F(WidthFontTest, CancelledOrEmptyWidthBoxOnlyMarksTheSheetModified) {
 }
 
 TEST_F(WidthFontTest, WidthThatIsNoLengthIsRefused) {
-  for (const char* answer : {"abc", "-5", "400000"}) {
+  for (const char* answer : {"abc", "-5", "400000", "1500", "578"}) {
     host.messages.clear();
     SelectData(9, 9);
     host.inputAnswers = {answer};
     mnuColWidth_Click(*app);
     ASSERT_EQ(host.messages.size(), 1u) << answer;
     EXPECT_EQ(host.messages[0].title, "KRV");
+    EXPECT_EQ(host.messages[0].text, LengthRangeMessage("列幅")) << answer;
     EXPECT_EQ(s.Disp.ColWid[9], 600) << answer;
     EXPECT_EQ(UndoCount(), 0) << answer;
     EXPECT_EQ(s.Modified, 0) << answer;

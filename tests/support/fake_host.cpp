@@ -1,5 +1,7 @@
 #include "support/fake_host.h"
 
+#include <gtest/gtest.h>
+
 #include <utility>
 
 #include "ui/text.h"
@@ -13,11 +15,9 @@ ui::Answer FakeHost::MsgBox(const std::string& text, ui::Buttons buttons, ui::Ic
     answers.pop_front();
     return a;
   }
-  switch (buttons) {
-    case ui::Buttons::YesNo:
-    case ui::Buttons::YesNoCancel: return ui::Answer::Yes;
-    default: return ui::Answer::OK;
-  }
+  if (buttons != ui::Buttons::OK)
+    ADD_FAILURE() << "a question the test did not answer: " << text;
+  return buttons == ui::Buttons::OK ? ui::Answer::OK : ui::Answer::Cancel;
 }
 
 std::string FakeHost::GetSetting(const std::string& app, const std::string& section, const std::string& key,

@@ -25,8 +25,9 @@ struct ShownMessage {
 
 class FakeHost : public ui::Host {
  public:
-  // Answers for the next message boxes, in order; when none is left a box
-  // answers OK, or Yes for questions.
+  // Answers for the next message boxes, in order. With none left, a box with
+  // OK alone answers OK, and a question fails the test: every question a
+  // test meets is one it answers.
   std::deque<ui::Answer> answers;
   std::vector<ShownMessage> messages;
 
@@ -155,8 +156,9 @@ class FakeHost : public ui::Host {
                                                         int32_t flags) override;
   std::unique_ptr<ui::PageCanvas> BeginPrintJob(const std::string& title) override;
 
-  // Each reading of the clock moves it on by this much (a waiting loop ends).
-  int64_t clockStepMs = 0;
+  // Each reading of the clock moves it on by this much, so that a loop that
+  // waits for the clock always ends.
+  int64_t clockStepMs = 1;
 
   // File dialogs: each call records its request and takes the next answer (a
   // full path, or nullopt for Cancel); with none left it is cancelled.

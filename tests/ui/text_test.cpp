@@ -258,6 +258,14 @@ TEST(ToHalfWidthTest, ConvertsByTable) {
   for (const Case& c : cases) EXPECT_EQ(ToHalfWidth(c.in), c.out) << c.in;
 }
 
+TEST(MenuCaptionTest, AmpersandsAreDoubledAndComeBack) {
+  EXPECT_EQ(ui::MenuCaptionText("/t/x&y.KRV"), "/t/x&&y.KRV");
+  EXPECT_EQ(ui::MenuCaptionText("&&&"), "&&&&&&");
+  EXPECT_EQ(ui::MenuCaptionText("国語"), "国語");
+  for (const char* text : {"/t/x&y.KRV", "&", "a&&b", "", "R&D&"})
+    EXPECT_EQ(ui::TextOfMenuCaption(ui::MenuCaptionText(text)), text) << text;
+}
+
 TEST(TrimTest, RemovesOnlyBlanksAtEnds) {
   struct Case {
     const char* in;

@@ -1,0 +1,161 @@
+// The settings and binder dialogs' views on the real toolkit: they show their
+// models, hand typing, clicks and assistive actions back to them, and close
+// when their forms unload.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <memory>
+
+#include "files/frm_bind.h"
+#include "qt/bind_view.h"
+#include "qt/settei_view.h"
+#include "settings/frm_settei.h"
+#include "settings/settei_command.h"
+#include "sheet/app.h"
+#include "support/sheet_fixture.h"
+
+namespace krv::qt {
+namespace {
+
+template <class W>
+W* withText(QWidget& parent, const char* text) {
+  for (W* w : parent.findChildren<W*>())
+    if (w->text() == QString::fromUtf8(text)) return w;
+  return nullptr;
+}
+
+void act(QWidget* w, const QString& action) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+  ASSERT_NE(iface, nullptr);
+  ASSERT_NE(iface->actionInterface(), nullptr);
+  iface->actionInterface()->doAction(action);
+  // A press clicks as the mouse does, a moment later.
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+class DialogViewsTest : public test::SheetTest {
+ protected:
+  void SetUp() override { test::StartUpSheet(*app); }
+};
+
+TEST_F(DialogViewsTest, TheSettingsViewEditsItsFormAndOkAppliesIt) {
+  bool shown = false;
+  host.onModal = [&](ui::Form& f) {
+    auto& form = static_cast<FrmSettei&>(f);
+    SetteiView view(form, nullptr);
+    view.show();
+    QApplication::processEvents();
+    shown = true;
+
+    auto* tabs = view.findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(tabs->tabText(i).toStdString(), form.SSTab1.TabCaption.at(i));
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(form.SSTab1.Tab, 1);
+
+    // The title box keeps its lines with CR LF in the model.
+    auto* title = view.findChild<QPlainTextEdit*>();
+    ASSERT_NE(title, nullptr);
+    title->setPlainText(QString::fromUtf8("一組\n成績"));
+    EXPECT_EQ(form.txtTitle.Text.get(), "一組\r\n成績");
+
+    // A viewpoint name typed with an "&" stays as typed.
+    QLineEdit* first = nullptr;
+    for (auto* e : view.findChildren<QLineEdit*>())
+      if (e->text().toStdString() == form.txtKanten[0].Text.get() && !first) first = e;
+    ASSERT_NE(first, nullptr);
+    first->selectAll();
+    for (QChar c : QStringLiteral("R&D")) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(first, &press);
+    }
+    EXPECT_EQ(form.txtKanten[0].Text.get(), "R&D");
+
+    // Check boxes and option buttons follow a click and an assistive toggle alike.
+    QCheckBox* kumi = withText<QCheckBox>(view, form.chkViewCol[0].Caption.get().c_str());
+    ASSERT_NE(kumi, nullptr);
+    const int16_t before = form.chkViewCol[0].Value;
+    kumi->click();
+    EXPECT_NE(form.chkViewCol[0].Value, before);
+    act(kumi, QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(form.chkViewCol[0].Value, before);
+    EXPECT_EQ(kumi->isChecked(), before != 0);
+    QRadioButton* mode = withText<QRadioButton>(view, form.optGHyouka[1].Caption.get().c_str());
+    ASSERT_NE(mode, nullptr);
+    act(mode, QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(form.optGHyouka[1].Value.get());
+    EXPECT_FALSE(form.optGHyouka[0].Value.get());
+    EXPECT_TRUE(mode->isChecked());
+
+    QPushButton* ok = withText<QPushButton>(view, form.cmdOK.Caption.get().c_str());
+    ASSERT_NE(ok, nullptr);
+    act(ok, QAccessibleActionInterface::pressAction());
+    QApplication::processEvents();
+    EXPECT_FALSE(form.IsLoaded());
+    EXPECT_FALSE(view.isVisible());
+  };
+  mnuSettei_Click(*app);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(s.Head.Title, "一組\r\n成績");
+  EXPECT_NE(s.GHyouka(), 0.0f);
+  EXPECT_EQ(m.mnuView1i.Caption.get(), "R&&D(&I)");
+}
+
+TEST_F(DialogViewsTest, TheBinderViewListsTheFilesAndOpensTheChosenOne) {
+  auto& form = app->Dialog<FrmBind>();
+  form.MarkLoaded(true);
+  form.Form_Load();
+  BindView view(form, nullptr);
+  view.show();
+  form.lstBinder.AddItem("math.KRV");
+  form.lstBinder.AddItem("sci.KRV");
+  QApplication::processEvents();
+
+  auto* list = view.findChild<QListWidget*>();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->item(1)->text(), QStringLiteral("sci.KRV"));
+  list->setCurrentRow(1);
+  EXPECT_EQ(form.lstBinder.ListIndex, 1);
+  for (auto* b : view.findChildren<QPushButton*>()) EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
+
+  QPushButton* open = withText<QPushButton>(view, form.cmdOpen.Caption.get().c_str());
+  ASSERT_NE(open, nullptr);
+  act(open, QAccessibleActionInterface::pressAction());
+  QApplication::processEvents();
+  EXPECT_EQ(s.BindAction, 1);
+  EXPECT_EQ(form.ChosenFile, "sci.KRV");
+  EXPECT_FALSE(form.IsLoaded());
+  EXPECT_FALSE(view.isVisible());
+}
+
+TEST_F(DialogViewsTest, EscapeClosesTheBinderViewWithoutAnAction) {
+  auto& form = app->Dialog<FrmBind>();
+  form.MarkLoaded(true);
+  form.Form_Load();
+  BindView view(form, nullptr);
+  view.show();
+  QApplication::processEvents();
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&view, &esc);
+  QApplication::processEvents();
+  EXPECT_FALSE(form.IsLoaded());
+  EXPECT_EQ(s.BindAction, 0);
+}
+
+}  // namespace
+}  // namespace krv::qt
