@@ -8,7 +8,6 @@
 #include "harness.h"
 #include "sheet/init.h"
 #include "sheet/sync.h"
-#include "sheet/view.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "files/writer.h"
 #include "harness.h"
 #include "sheet/sync.h"
-#include "sheet/view.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include "files/password.h"
 #include "sheet/init.h"
 #include "sheet/sync.h"
-#include "sheet/view.h"
 
 namespace krv::fuzz {
 

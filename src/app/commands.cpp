@@ -4,12 +4,12 @@
 #include <string>
 
 #include "app/help.h"
-#include "editing/block_commands.h"
+#include "editing/block_menu.h"
 #include "editing/clipboard.h"
 #include "editing/editing.h"
 #include "editing/paste.h"
 #include "editing/sort.h"
-#include "editing/structure_commands.h"
+#include "editing/structure_menu.h"
 #include "editing/undo_replay.h"
 #include "evaluation/command.h"
 #include "files/binder_switch.h"
@@ -19,12 +19,12 @@
 #include "files/recent_files.h"
 #include "printing/printing_commands.h"
 #include "settings/col_def_set.h"
-#include "settings/formatting_commands.h"
+#include "settings/format_menu.h"
 #include "settings/toolbar1.h"
 #include "settings/settei_command.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
-#include "sheet/view.h"
+#include "sheet/view_menu.h"
 
 namespace krv {
 

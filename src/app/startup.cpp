@@ -12,7 +12,7 @@
 #include "sheet/init.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
-#include "sheet/view.h"
+#include "sheet/view_menu.h"
 #include "ui/text.h"
 
 namespace krv {

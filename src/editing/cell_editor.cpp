@@ -1,8 +1,8 @@
 #include "editing/cell_editor.h"
 
-#include "editing/overlay.h"
-
+#include "editing/edit_keys.h"
 #include "editing/grid_nav.h"
+#include "editing/overlay.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
 #include "ui/text.h"
@@ -22,6 +22,16 @@ bool HasControlChar(const std::string& text) {
   for (unsigned char ch : text)
     if (ch < 0x20 || ch == 0x7F) return true;
   return false;
+}
+
+// Where the n-th character of a UTF-8 text begins; its end for n past it.
+size_t ByteOffset(const std::string& utf8, int n) {
+  size_t i = 0;
+  for (int seen = 0; i < utf8.size(); ++i) {
+    const bool lead = (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80;
+    if (lead && seen++ == n) break;
+  }
+  return i;
 }
 
 }  // namespace
@@ -44,6 +54,10 @@ void CellEditor::StartCellEdit() { startEdit(2, {}); }
 void CellEditor::Grid1_KeyDown(int& keyCode, int shift) {
   lastKeyCode_ = keyCode;
   lastShift_ = shift;
+  if (composingOnGrid_) {
+    composedKeyDown(keyCode, shift);
+    return;
+  }
   if (seedPending_) {
     // The edit has begun and its keys belong to the input line: characters
     // join the seed (their KeyPress follows), other keys are held back. Esc
@@ -99,6 +113,57 @@ void CellEditor::Grid1_KeyPress(std::string& text) {
   text.clear();
 }
 
+// The input method has left this key to the program, so it composes nothing
+// now: an ending key ends the edit of the composed text right here, any other
+// key hands the text over to the input line, where the key then goes (the
+// view delivers a key to wherever its handler moved the focus).
+void CellEditor::composedKeyDown(int& keyCode, int shift) {
+  if (keyCode == vk::Separator) keyCode = vk::Return;
+  EditShift = static_cast<int16_t>(shift);
+  if (InputLineKeyAction(keyCode, EditMode) != EditKeyAction::Text) {
+    const std::string text = seed_;
+    composingOnGrid_ = false;
+    seed_.clear();
+    endEdit(keyCode, text);
+    keyCode = 0;
+    Grid1_GotFocus();  // the grid has the focus already: commit or discard now
+    return;
+  }
+  composingOnGrid_ = false;
+  StartTypedEdit(std::move(seed_));
+  lastKeyCode_ = keyCode;  // a character that follows belongs to this key
+}
+
+void CellEditor::Grid1_Composition(const std::string& committed, const std::string& preedit) {
+  auto& m = app_.frmMain;
+  if (!committed.empty()) Toolbar1View(app_);
+  if (seedPending_) {
+    // The edit has started and the focus is on its way to the input line.
+    seed_ += committed;
+    return;
+  }
+  if (!composingOnGrid_) {
+    if (committed.empty() && preedit.empty()) return;  // nothing composed (the input method switched on)
+    composingOnGrid_ = true;
+    EditMode = 1;
+    seed_.clear();
+    placeOverlay();
+  }
+  seed_ += committed;
+  if (seed_.empty() && preedit.empty()) {
+    // The composition was cancelled before anything was committed: no edit.
+    composingOnGrid_ = false;
+    m.GText1.Visible = false;
+    m.GText1.Text = std::string();
+    resetEdit();
+    return;
+  }
+  m.txtInput.Text = seed_;
+  m.txtInput.SelStart = static_cast<int>(ui::CodePoints(seed_));
+  m.txtInput.SelLength = 0;
+  m.GText1.Text = seed_ + preedit;
+}
+
 void CellEditor::Grid1_KeyUp(int& keyCode, int /*shift*/) {
   // Typed edits start on the character itself, so that keys typed before
   // this one is released are not lost. A key that brought no character is
@@ -114,9 +179,12 @@ void CellEditor::Grid1_DblClick() {
 // The right button's context menu (the Edit menu) is opened by the grid's
 // view, which leaves the current cell and the selection as they are.
 void CellEditor::Grid1_MouseDown(int /*button*/, int /*shift*/, int32_t /*x*/, int32_t /*y*/) {
-  if (seedPending_) {
-    // A click gives up an edit whose input line never got the focus.
-    seedPending_ = false;
+  if (seedPending_ || composingOnGrid_) {
+    // A click gives up an edit whose input line never got the focus, and
+    // the text an input method composed on the grid.
+    seedPending_ = composingOnGrid_ = false;
+    seed_.clear();
+    app_.frmMain.GText1.Visible = false;
     resetEdit();
   }
 }
@@ -129,8 +197,10 @@ void CellEditor::Grid1_RowColChange() { Toolbar1View(app_); }
 
 void CellEditor::txtInput_GotFocus() {
   inputFocused_ = true;
-  const bool starting = seedPending_;
-  seedPending_ = false;
+  // Text composed on the grid goes on in the input line when it is clicked.
+  const bool starting = seedPending_ || composingOnGrid_;
+  seedPending_ = composingOnGrid_ = false;
+  preedit_.clear();
   auto& m = app_.frmMain;
   switch (EditMode) {
     case 0:
@@ -155,28 +225,50 @@ void CellEditor::txtInput_GotFocus() {
   placeOverlay();
 }
 
-void CellEditor::txtInput_LostFocus() { inputFocused_ = false; }
+void CellEditor::txtInput_LostFocus() {
+  inputFocused_ = false;
+  preedit_.clear();
+}
 
 void CellEditor::txtInput_KeyDown(int& keyCode, int shift) {
+  // A key that reaches the line during a composition is the input method's
+  // (the Enter that confirms a conversion).
+  if (!preedit_.empty()) return;
   if (keyCode == vk::Separator) keyCode = vk::Return;
   EditShift = static_cast<int16_t>(shift);
-  const bool arrow = keyCode >= vk::Left && keyCode <= vk::Down;
-  const bool ends =
-      keyCode == vk::Return || keyCode == vk::Tab || keyCode == vk::Escape || (arrow && EditMode != 2);
-  if (!ends) return;
-  auto& m = app_.frmMain;
-  EditText = m.txtInput.Text.get();
-  EditKey = static_cast<int16_t>(keyCode);
+  if (InputLineKeyAction(keyCode, EditMode) == EditKeyAction::Text) return;
+  endEdit(keyCode, app_.frmMain.txtInput.Text.get());
   keyCode = 0;
-  m.GText1.Text = std::string();
-  m.Grid1.SetFocus();
+  app_.frmMain.Grid1.SetFocus();
 }
 
-void CellEditor::txtInput_KeyPress(std::string& text) {
-  if (HasControlChar(text)) text.clear();
+// Hands the text over for the grid's focus handler, which writes it for an
+// ending key that commits and discards it for Esc.
+void CellEditor::endEdit(int keyCode, const std::string& text) {
+  EditText = text;
+  EditKey = static_cast<int16_t>(keyCode);
+  app_.frmMain.GText1.Text = std::string();
 }
 
-void CellEditor::txtInput_Change() { app_.frmMain.GText1.Text = app_.frmMain.txtInput.Text.get(); }
+void CellEditor::txtInput_Composition(const std::string& preedit) {
+  preedit_ = preedit;
+  mirrorOverlay();
+}
+
+// The overlay shows the input line's text with the input method's pre-edit
+// at the caret.
+void CellEditor::mirrorOverlay() {
+  auto& m = app_.frmMain;
+  const std::string& text = m.txtInput.Text.get();
+  if (preedit_.empty()) {
+    m.GText1.Text = text;
+    return;
+  }
+  const size_t at = ByteOffset(text, m.txtInput.SelStart);
+  m.GText1.Text = text.substr(0, at) + preedit_ + text.substr(at);
+}
+
+void CellEditor::txtInput_Change() { mirrorOverlay(); }
 
 void CellEditor::GText1_GotFocus() {
   if (EditMode == 0) {

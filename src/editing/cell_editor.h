@@ -45,6 +45,9 @@ class CellEditor : public ui::GridEvents {
   void MouseUp(int button, int shift, int32_t x, int32_t y) override { Grid1_MouseUp(button, shift, x, y); }
   void DblClick() override { Grid1_DblClick(); }
   void RowColChange() override { Grid1_RowColChange(); }
+  void Composition(const std::string& committed, const std::string& preedit) override {
+    Grid1_Composition(committed, preedit);
+  }
 
   // Every arrival of the focus on the grid: commits the entry that an
   // ending key handed over, discards any other, resets the edit state.
@@ -58,15 +61,24 @@ class CellEditor : public ui::GridEvents {
   void Grid1_MouseUp(int button, int shift, int32_t x, int32_t y);
   void Grid1_DblClick();
   void Grid1_RowColChange();
+  // An input method composing on the grid. The composition stays with the
+  // grid, which keeps the focus while the input method works (moving the
+  // focus would make it give up what it is converting): the overlay shows
+  // the committed text and the pre-edit; the input line takes the text over
+  // with the first key the input method leaves to the program.
+  void Grid1_Composition(const std::string& committed, const std::string& preedit);
 
   // --- the input line and the overlay
   void txtInput_GotFocus();
   void txtInput_LostFocus();
   // An ending key (Enter, Tab, Esc; an arrow outside mode 2) hands the text
-  // over to the grid and is swallowed (keyCode becomes 0).
+  // over to the grid and is swallowed (keyCode becomes 0); every other key
+  // is the input line's own. While an input method composes, every key is
+  // its own.
   void txtInput_KeyDown(int& keyCode, int shift);
-  // Control characters never reach the line's text.
-  void txtInput_KeyPress(std::string& text);
+  // The input method's pre-edit text at the caret (empty when it has none):
+  // the overlay shows it in place.
+  void txtInput_Composition(const std::string& preedit);
   // The overlay shows what the input line holds.
   void txtInput_Change();
   void GText1_GotFocus();
@@ -79,10 +91,14 @@ class CellEditor : public ui::GridEvents {
 
   // True while an edit is open: the input line has the focus for an edit,
   // or an edit has started and the focus is on its way there.
-  bool IsEditing() const { return seedPending_ || (inputFocused_ && EditMode != 0); }
+  bool IsEditing() const { return seedPending_ || composingOnGrid_ || (inputFocused_ && EditMode != 0); }
 
  private:
   void startEdit(int16_t mode, std::string seed);
+  // Keys reaching the grid while an input method's text waits there.
+  void composedKeyDown(int& keyCode, int shift);
+  void endEdit(int keyCode, const std::string& text);
+  void mirrorOverlay();
   void placeOverlay();
   void resetEdit();
 
@@ -93,6 +109,8 @@ class CellEditor : public ui::GridEvents {
   bool seedPending_ = false;  // an edit has started; the input line is not seeded yet
   bool inputFocused_ = false;
   bool committing_ = false;   // the commit is running (a message box may bring the focus back)
+  bool composingOnGrid_ = false;  // an input method's text waits on the grid (in seed_)
+  std::string preedit_;           // the input method's pre-edit in the input line
 };
 
 // The editor installed on the main window (nullptr before InstallEditing).

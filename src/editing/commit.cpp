@@ -106,7 +106,7 @@ void CellEditor::Grid1_GotFocus() {
   // The commit's own message boxes give the focus back to the grid while
   // the commit runs; that arrival is not a new one.
   if (committing_) return;
-  seedPending_ = false;
+  seedPending_ = composingOnGrid_ = false;
   auto& m = app_.frmMain;
   m.GText1.Visible = false;
   m.txtInput.Text = EditText;

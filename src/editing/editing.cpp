@@ -18,7 +18,7 @@ void InstallEditing(App& app) {
   m.txtInput.GotFocus = [e] { e->txtInput_GotFocus(); };
   m.txtInput.LostFocus = [e] { e->txtInput_LostFocus(); };
   m.txtInput.KeyDown = [e](int& keyCode, int shift) { e->txtInput_KeyDown(keyCode, shift); };
-  m.txtInput.KeyPress = [e](std::string& text) { e->txtInput_KeyPress(text); };
+  m.txtInput.Composition = [e](const std::string& preedit) { e->txtInput_Composition(preedit); };
   m.txtInput.Change = [e] { e->txtInput_Change(); };
   m.GText1.GotFocus = [e] { e->GText1_GotFocus(); };
   m.mnuEditUndo.Click = [&app] { mnuEditUndo_Click(app); };

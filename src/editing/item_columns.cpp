@@ -7,6 +7,7 @@
 #include "sheet/sync.h"
 #include "sheet/undo.h"
 #include "ui/text.h"
+#include "sheet/message.h"
 
 namespace krv {
 
@@ -19,8 +20,6 @@ constexpr const char* kColumnLocked = "この列にはロックがかかって�
 constexpr const char* kRangeLocked = "選択された範囲にロックがかかっている列があります。";
 constexpr const char* kBadDeletePlace = "削除位置が不適当です。";
 constexpr const char* kLastItem = "各観点には、少なくとも１項目のデータが必要です。";
-
-void Tell(App& app, const char* text) { app.host.MsgBox(text, ui::Buttons::OK, ui::Icon::None, "KRV"); }
 
 // Grid columns c1..c2 of the selection and its lower row r2.
 struct ColRange {
@@ -117,7 +116,7 @@ std::string DeletedItemsPayload(App& app, const ItemPlace& first, const ColRange
   const Sheet& s = app.s;
   std::string out;
   for (int i = 0; i < sel.count(); ++i) AppendSettings(s, ColItem(first.t, first.v, first.i + i), out);
-  const int n = std::clamp<int>(s.RowIdx[0], 0, kMaxStudents);
+  const int n = s.RosterCount();
   for (int k = 1; k <= n; ++k) {
     const int slot = s.RowIdx[k];
     const bool has = slot >= 1 && slot <= kMaxStudents;
@@ -134,7 +133,7 @@ std::string DeletedItemsPayload(App& app, const ItemPlace& first, const ColRange
 // The score arrays of the viewpoint for every student row with a record.
 template <class F>
 void ForEachStudentScores(Sheet& s, int t, int v, F&& f) {
-  const int n = std::clamp<int>(s.RowIdx[0], 0, kMaxStudents);
+  const int n = s.RosterCount();
   for (int k = 1; k <= n; ++k) {
     const int slot = s.RowIdx[k];
     if (slot >= 1 && slot <= kMaxStudents) f(s.Student[slot].Score[t][v]);

@@ -7,6 +7,7 @@
 #include "sheet/app.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
+#include "sheet/message.h"
 
 namespace krv {
 
@@ -25,8 +26,6 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
     start = tab + 1;
   }
 }
-
-void Tell(App& app, const char* text) { app.host.MsgBox(text, ui::Buttons::OK, ui::Icon::None, "KRV"); }
 
 void PushUndo(App& app, const Block& b) {
   SetUndo(app, UndoCells, static_cast<int16_t>(b.r1), static_cast<int16_t>(b.r2), static_cast<int16_t>(b.c1),

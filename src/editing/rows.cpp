@@ -8,6 +8,7 @@
 #include "sheet/sync.h"
 #include "sheet/undo.h"
 #include "ui/text.h"
+#include "sheet/message.h"
 
 namespace krv {
 
@@ -21,15 +22,11 @@ constexpr const char* kTooLargeToUndo = "削除範囲が大きすぎて取り消
 // The largest deletion whose rows an undo record carries.
 constexpr int kMaxUndoableRows = 51;
 
-void Tell(App& app, const char* text) { app.host.MsgBox(text, ui::Buttons::OK, ui::Icon::None, "KRV"); }
-
 // Grid rows r1..r2 of the selection, r1 <= r2.
 struct RowRange {
   int r1, r2;
 };
 RowRange SelectedRows(const ui::Grid& g) { return {std::min(g.Row(), g.RowSel()), std::max(g.Row(), g.RowSel())}; }
-
-int RosterCount(const Sheet& s) { return std::clamp<int>(s.RowIdx[0], 0, kMaxStudents); }
 
 // While the number of shown rows is fixed, the grid holds the students and
 // two spare rows.
@@ -99,7 +96,7 @@ void RowInsert(App& app) {
   ui::Grid& g = app.frmMain.Grid1;
   if (!WholeRowsSelected(g)) return Tell(app, kBadInsertPlace);
   const auto [r1, r2] = SelectedRows(g);
-  const int n = RosterCount(s);
+  const int n = s.RosterCount();
   const int count = r2 - r1 + 1;
   if (r2 > n + 1 || r1 < 2) return Tell(app, kBadInsertPlace);
   if (n + count > kMaxStudents) return Tell(app, kRosterFull);
@@ -119,7 +116,7 @@ void RowDelete(App& app) {
   ui::Grid& g = app.frmMain.Grid1;
   const auto [r1, r2] = SelectedRows(g);
   if (r1 == 0 || r1 == 1) return Tell(app, kHeaderRow);
-  const int n = RosterCount(s);
+  const int n = s.RosterCount();
   if (!WholeRowsSelected(g) || r1 < 2 || r2 - 1 > n) return Tell(app, kBadDeletePlace);
 
   Grid2KRV(app, 1);

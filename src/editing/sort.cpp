@@ -13,8 +13,6 @@ namespace krv {
 
 namespace {
 
-int RosterCount(const Sheet& s) { return std::clamp<int>(s.RowIdx[0], 0, kMaxStudents); }
-
 bool Editing(App& app) {
   const CellEditor* editor = Editor(app);
   return editor && editor->IsEditing();
@@ -22,7 +20,7 @@ bool Editing(App& app) {
 
 // The display order RowIdx(1..n) as the sort's undo record holds it.
 std::string OrderPayload(const Sheet& s) {
-  const int n = RosterCount(s);
+  const int n = s.RosterCount();
   std::string out;
   out.reserve(static_cast<size_t>(n) * 5);
   for (int p = 1; p <= n; ++p) {
@@ -51,7 +49,7 @@ void EndSort(App& app) {
 }  // namespace
 
 void SortSingle(Sheet& s, int16_t mode) {
-  const int n = RosterCount(s);
+  const int n = s.RosterCount();
   auto& key = s.SortKey;
   auto& idx = s.RowIdx;
   const bool descending = mode == 0;
@@ -76,7 +74,7 @@ void mnuSort_Click(App& app, int16_t Index) {
   Sheet& s = app.s;
   const ui::Grid& g = app.frmMain.Grid1;
   const int c = g.Col();
-  const int n = RosterCount(s);
+  const int n = s.RosterCount();
   for (int j = 1; j <= n; ++j)
     s.SortKey[j] = j + 1 < g.Rows() ? static_cast<float>(ui::Val(g.TextMatrix(j + 1, c))) : 0.0f;
   SortSingle(s, Index);
@@ -90,7 +88,7 @@ void mnuSortM_Click(App& app) {
   if (Editing(app)) return;
   BeginSort(app, 0);
   Sheet& s = app.s;
-  const int n = RosterCount(s);
+  const int n = s.RosterCount();
   // Stable passes, the minor key first: number, then sex, then class.
   for (int16_t StudentRec::*field : {&StudentRec::Bangou, &StudentRec::Seibetu, &StudentRec::Kumi}) {
     for (int j = 1; j <= n; ++j) {

@@ -113,7 +113,7 @@ bool ItemDelete(App& app, const UndoRecord& rec) {
   for (int i = 0; i < it.count; ++i) Put(s, base + at + i, settings[i]);
 
   std::string field;
-  const int n = std::clamp<int>(s.RowIdx[0], 0, kMaxStudents);
+  const int n = s.RosterCount();
   for (int p = 1; p <= n && reader.Next(field); ++p) {
     const int slot = Int16Field(field);
     if (slot < 1 || slot > kMaxStudents || s.Student[slot].InUse == 0 || reader.LineEnded()) {
@@ -139,7 +139,7 @@ bool ItemInsert(App& app, const UndoRecord& rec) {
   if (!Target(app, rec, it) || it.first + it.count - 1 > it.k || it.k - it.count < 1) return false;
 
   const int base = ColSubtotal(it.t, it.v);
-  const int n = std::clamp<int>(s.RowIdx[0], 0, kMaxStudents);
+  const int n = s.RosterCount();
   for (int p = 1; p <= n; ++p) {
     const int slot = s.RowIdx[p];
     if (slot < 1 || slot > kMaxStudents) continue;

@@ -13,8 +13,6 @@ namespace krv::replay {
 
 namespace {
 
-int RosterCount(const Sheet& s) { return std::clamp<int>(s.RowIdx[0], 0, kMaxStudents); }
-
 StudentRec* RecordAt(Sheet& s, int p) {
   const int slot = s.RowIdx[p];
   return slot >= 1 && slot <= kMaxStudents ? &s.Student[slot] : nullptr;
@@ -24,7 +22,7 @@ StudentRec* RecordAt(Sheet& s, int p) {
 
 bool Sort(App& app, const UndoRecord& rec) {
   Sheet& s = app.s;
-  const int n = RosterCount(s);
+  const int n = s.RosterCount();
   std::vector<int16_t> order;
   PayloadReader reader(rec.payload);
   std::string field;
@@ -50,7 +48,7 @@ bool Hyoutei(App& app, const UndoRecord& rec) {
   if (t < 0 || t >= kTerms) return false;
   PayloadReader reader(rec.payload);
   std::string field;
-  const int n = RosterCount(s);
+  const int n = s.RosterCount();
   for (int p = 1; p <= n && reader.Next(field); ++p)
     if (StudentRec* st = RecordAt(s, p)) st->Hyoutei[t] = field;
   DispData(app, 0);
@@ -65,7 +63,7 @@ bool Kanten(App& app, const UndoRecord& rec) {
   const int viewpoints = std::clamp<int>(s.Head.MKantenNum, 0, kViewpoints);
   PayloadReader reader(rec.payload);
   std::string field;
-  const int n = RosterCount(s);
+  const int n = s.RosterCount();
   bool more = true;
   for (int p = 1; p <= n && more; ++p) {
     StudentRec* st = RecordAt(s, p);

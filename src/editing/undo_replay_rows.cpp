@@ -122,7 +122,7 @@ int PlaceStudent(Sheet& s, StudentRec&& st, int slot, int rows) {
 bool RowDelete(App& app, const UndoRecord& rec) {
   Sheet& s = app.s;
   const int r0 = rec.a[1], r1 = rec.a[2];
-  const int n = std::clamp<int>(s.RowIdx[0], 0, kMaxStudents);
+  const int n = s.RosterCount();
   const int count = r1 - r0 + 1;
   if (r0 < 2 || r1 < r0 || r0 - 1 > n + 1 || n + count > kMaxStudents) return false;
   if (FreeSlots(s) < count || LineCount(rec.payload) < count) return false;
@@ -148,7 +148,7 @@ bool RowDelete(App& app, const UndoRecord& rec) {
 bool RowInsert(App& app, const UndoRecord& rec) {
   Sheet& s = app.s;
   const int r0 = rec.a[1], r1 = rec.a[2];
-  const int n = std::clamp<int>(s.RowIdx[0], 0, kMaxStudents);
+  const int n = s.RosterCount();
   const int count = r1 - r0 + 1;
   if (r0 < 2 || r1 < r0 || r1 - 1 > n) return false;
 

@@ -3,7 +3,7 @@
 #include "editing/undo_replay_kinds.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
-#include "sheet/view.h"
+#include "sheet/view_menu.h"
 
 namespace krv::replay {
 

@@ -7,7 +7,7 @@
 #include "sheet/app.h"
 #include "sheet/init.h"
 #include "sheet/sync.h"
-#include "sheet/view.h"
+#include "sheet/view_menu.h"
 
 namespace krv {
 

@@ -15,7 +15,6 @@ namespace krv {
 namespace {
 
 
-std::string indexed(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
 
 void place(ui::Control& c, int32_t left, int32_t top, int32_t width, int32_t height) {
   c.Left = left;
@@ -51,9 +50,9 @@ FrmHyouka::FrmHyouka(App& app) : ui::Form("frmHyouka"), app_(app) {
   SSTab1.TabCaption = {"評定", "個人内評価", "観点別評価"};
   const char* methods[3] = {"絶対評価", "相対評価（割合）", "相対評価（人数）"};
   for (int i = 0; i < 3; ++i) {
-    optHT[i].Name = indexed("optHT", i);
+    optHT[i].Name = ui::IndexedName("optHT", i);
     optHT[i].Caption = methods[i];
-    optKt[i].Name = indexed("optKt", i);
+    optKt[i].Name = ui::IndexedName("optKt", i);
     optKt[i].Caption = methods[i];
   }
   Frame2.Caption = "評価方法";
@@ -66,11 +65,11 @@ FrmHyouka::FrmHyouka(App& app) : ui::Form("frmHyouka"), app_(app) {
   const char* kojin[2] = {"順位", "偏差値"};
   const char* marks[2] = {"優れている", "努力を要す"};
   for (int i = 0; i < 2; ++i) {
-    optKojin[i].Name = indexed("optKojin", i);
+    optKojin[i].Name = ui::IndexedName("optKojin", i);
     optKojin[i].Caption = kojin[i];
-    lblKJ[i].Name = indexed("lblKJ", i);
+    lblKJ[i].Name = ui::IndexedName("lblKJ", i);
     lblKJ[i].Caption = marks[i];
-    txtKojin[i].Name = indexed("txtKojin", i);
+    txtKojin[i].Name = ui::IndexedName("txtKojin", i);
   }
   fraKJ2.Caption = "評価記号";
   cmdKojin.Caption = "実行";
@@ -85,13 +84,13 @@ FrmHyouka::FrmHyouka(App& app) : ui::Form("frmHyouka"), app_(app) {
   Frame1.Caption = "学期";
   const char* terms[3] = {"１学期", "２学期", "学年末"};
   for (int i = 0; i < 3; ++i) {
-    optGakki[i].Name = indexed("optGakki", i);
+    optGakki[i].Name = ui::IndexedName("optGakki", i);
     optGakki[i].Caption = terms[i];
   }
   Frame8.Caption = "学期ごと";
   const char* modes[2] = {"個人内評価", "観点別評定"};
   for (int i = 0; i < 2; ++i) {
-    optGHyouka[i].Name = indexed("optGHyouka", i);
+    optGHyouka[i].Name = ui::IndexedName("optGHyouka", i);
     optGHyouka[i].Caption = modes[i];
   }
   Frame5.Caption = "オプション";

@@ -27,7 +27,7 @@ float HyouteiKey(const Sheet& s, const StudentRec& rec, int t) {
 
 void GradeSorted(Sheet& s, int t) {
   const HyoukaSet& h = s.Hyouka;
-  const int n = RosterCount(s);
+  const int n = s.RosterCount();
   const int method = h.HtHouhou;
   if (method < 0 || method > 2) return;
   const auto stages = StageWalk(std::span<const float>(s.SortKey.data() + 1, n), HtStages(h), method,
@@ -50,7 +50,7 @@ void HyoukaHyoutei(App& app) {
   SetUndo(app, UndoHyoutei, static_cast<int16_t>(t), 0, 0, 0,
           ResultPayload(s, 1, [t](const StudentRec& rec, int) -> const std::string& { return rec.Hyoutei[t]; }));
 
-  const int n = RosterCount(s);
+  const int n = s.RosterCount();
   for (int k = 1; k <= n; ++k) {
     const StudentRec* rec = RecordAt(s, k);
     s.SortKey[k] = rec ? HyouteiKey(s, *rec, t) : 0.0f;

@@ -24,7 +24,7 @@ using namespace evalrun;
 // terms, added in term order as 32-bit floats.
 void KantenValues(Sheet& s, int e, int viewpoints) {
   const std::vector<int> terms = KantenTerms(s, e);
-  const int n = RosterCount(s);
+  const int n = s.RosterCount();
   for (int p = 1; p <= n; ++p) {
     StudentRec* rec = RecordAt(s, p);
     if (!rec) continue;
@@ -42,7 +42,7 @@ float ValueAt(Sheet& s, int p, int e, int v) {
 }
 
 bool AllEqual(Sheet& s, int e, int v) {
-  const int n = RosterCount(s);
+  const int n = s.RosterCount();
   for (int p = 2; p <= n; ++p)
     if (!(ValueAt(s, p, e, v) == ValueAt(s, 1, e, v))) return false;
   return true;
@@ -62,7 +62,7 @@ std::array<float, kKtDankaiMax + 1> KtParams(const HyoukaSet& h, int t, int v) {
 }
 
 void GradeViewpoint(Sheet& s, int t, int e, int v) {
-  const int n = RosterCount(s);
+  const int n = s.RosterCount();
   if (AllEqual(s, e, v)) {
     for (int p = 1; p <= n; ++p)
       if (StudentRec* rec = RecordAt(s, p)) rec->KantenText[e][v].clear();

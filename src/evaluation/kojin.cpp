@@ -32,7 +32,7 @@ float KojinX(const Sheet& s, const StudentRec& rec, int t, int v, bool overYear)
 // The values of viewpoint v in display order (0 for a row without a record).
 std::vector<float> Values(Sheet& s, int t, int v) {
   const bool overYear = KojinOverYear(s);
-  const int n = RosterCount(s);
+  const int n = s.RosterCount();
   std::vector<float> x(n, 0.0f);
   for (int p = 1; p <= n; ++p)
     if (const StudentRec* rec = RecordAt(s, p)) x[p - 1] = KojinX(s, *rec, t, v, overYear);
@@ -52,7 +52,7 @@ void MoveToColumn(App& app, int d) {
 // previous one left.
 void Ranks(App& app, int t, int v) {
   Sheet& s = app.s;
-  const int n = RosterCount(s);
+  const int n = s.RosterCount();
   const std::vector<float> x = Values(s, t, v);
   for (int p = 1; p <= n; ++p) s.SortKey[p] = x[p - 1];
   SortSingle(s, 0);
@@ -70,7 +70,7 @@ void Ranks(App& app, int t, int v) {
 // values are all equal, or so close that the variance is not positive.
 void Deviations(App& app, int t, int v) {
   Sheet& s = app.s;
-  const int n = RosterCount(s);
+  const int n = s.RosterCount();
   const std::vector<float> x = Values(s, t, v);
   bool spread = false;
   for (int i = 1; i < n && !spread; ++i) spread = !(x[i] == x[0]);
@@ -143,7 +143,7 @@ void HyoukaKojin(App& app) {
     const bool redraw = g.Redraw();
     g.SetRedraw(false);
     for (int v = 0; v < viewpoints; ++v) (method == kKojinJuni ? Ranks : Deviations)(app, t, v);
-    const int n = RosterCount(s);
+    const int n = s.RosterCount();
     for (int p = 1; p <= n; ++p)
       if (StudentRec* rec = RecordAt(s, p)) Marks(s, *rec, t, viewpoints, method == kKojinJuni);
     if (method == kKojinHensachi && viewpoints > 0) MoveToColumn(app, ColKojinText(t, viewpoints - 1));

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "sheet/app.h"
-#include "sheet/view.h"
+#include "sheet/view_menu.h"
 
 namespace krv {
 
@@ -61,14 +61,12 @@ std::vector<int> StageWalk(std::span<const float> sortedKeys, int stages, int me
 
 namespace evalrun {
 
-int RosterCount(const Sheet& s) { return std::clamp<int>(s.RowIdx[0], 0, kMaxStudents); }
-
 StudentRec* RecordAt(Sheet& s, int p) {
   const int slot = s.RowIdx[p];
   return slot >= 1 && slot <= kMaxStudents ? &s.Student[slot] : nullptr;
 }
 
-SavedOrder::SavedOrder(const Sheet& s) : order_(s.RowIdx.begin(), s.RowIdx.begin() + RosterCount(s) + 1) {}
+SavedOrder::SavedOrder(const Sheet& s) : order_(s.RowIdx.begin(), s.RowIdx.begin() + s.RosterCount() + 1) {}
 
 void SavedOrder::Restore(Sheet& s) const { std::copy(order_.begin(), order_.end(), s.RowIdx.begin()); }
 

@@ -24,8 +24,6 @@ std::vector<int> StageWalk(std::span<const float> sortedKeys, int stages, int me
 
 namespace evalrun {
 
-// The number of student rows, 0..600.
-int RosterCount(const Sheet& s);
 // The record shown at display position p, or nullptr for a row without one.
 StudentRec* RecordAt(Sheet& s, int p);
 
@@ -70,7 +68,7 @@ void AddWeighted(float& sum, float subtotal, float weight);
 template <class F>
 std::string ResultPayload(Sheet& s, int fieldsPerRow, F text) {
   std::string out;
-  const int n = RosterCount(s);
+  const int n = s.RosterCount();
   for (int p = 1; p <= n; ++p) {
     const StudentRec* rec = RecordAt(s, p);
     for (int v = 0; v < fieldsPerRow; ++v) {

@@ -4,14 +4,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "files/binder_file.h"
 #include "files/open_files.h"
 #include "files/safe_write.h"
+#include "files/paths.h"
 #include "files/temp_files.h"
 #include "sheet/app.h"
 #include "ui/text.h"
+#include "sheet/message.h"
 
 namespace krv {
 
@@ -19,19 +20,12 @@ namespace {
 
 constexpr const char* kAddNew = "<追加作成>";
 
-void Notice(App& app, const std::string& text) { app.host.MsgBox(text, ui::Buttons::OK, ui::Icon::None, "KRV"); }
-
 // Gives up on the binder: a message, the file closed, the list hidden.
 int Refuse(App& app, const char* text) {
-  Notice(app, text);
+  Tell(app, text);
   CloseBinderFile(app);
   app.frmMain.cmbBinder.Visible = false;
   return 0;
-}
-
-std::string NameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // Reads the open binder from its first byte; false when the file cannot be
@@ -42,23 +36,6 @@ bool ReadOpenBinder(App& app, BinderContents& out, bool withEntries) {
   ByteReader r(src);
   if (!ReadBinderHead(r, out)) return false;
   return !withEntries || ReadBinderEntries(r, out);
-}
-
-// Two folders are the same when they name one place, links and "." or ".."
-// steps resolved as far as they exist.
-bool SameFolder(const std::string& a, const std::string& b) {
-  namespace fs = std::filesystem;
-  const auto place = [](const std::string& folder) {
-    std::error_code ec;
-    fs::path p = fs::weakly_canonical(fs::path(folder), ec);
-    return ec ? fs::path(folder).lexically_normal() : p;
-  };
-  return place(a) == place(b);
-}
-
-std::string FolderPart(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
 }
 
 }  // namespace
@@ -95,14 +72,14 @@ int LoadBinder(App& app) {
   ByteReader r(src);
   BinderContents contents;
   if (!src.ok() || !ReadBinderHead(r, contents)) {
-    Notice(app, "バインダ読み込み中にエラーが発生しました。");
+    Tell(app, "バインダ読み込み中にエラーが発生しました。");
     return 0;
   }
   if (contents.BindCount == 0) return 0;
   const bool complete = ReadBinderEntries(r, contents);
   for (const auto& name : contents.entries) list.AddItem(name);
   if (!complete) {
-    Notice(app, "バインダ読み込み中にエラーが発生しました。");
+    Tell(app, "バインダ読み込み中にエラーが発生しました。");
     return 0;
   }
   list.AddItem(kAddNew);
@@ -115,7 +92,7 @@ int SaveBinder(App& app) {
   // The list as the binder holds it now, not as a list control last showed it.
   BinderContents contents;
   if (!ReadOpenBinder(app, contents, true)) {
-    Notice(app, "バインダ読み込み中にエラーが発生しました。");
+    Tell(app, "バインダ読み込み中にエラーが発生しました。");
     return 0;
   }
   const std::string name = NameOf(s.DataFileName);
@@ -125,7 +102,7 @@ int SaveBinder(App& app) {
   OpenFiles& f = Files(app);
   const int err = ReplaceFileContents(f.bindPath, f.bindFd, BuildBinderImage(contents.entries), f.failHook);
   if (err) {
-    Notice(app, "バインダを保存できませんでした。" + ui::IntText(err));
+    Tell(app, "バインダを保存できませんでした。" + ui::IntText(err));
     return 0;
   }
   s.BindAddPending = 0;
@@ -136,7 +113,7 @@ void LeaveBinderWhenSavedElsewhere(App& app) {
   Sheet& s = app.s;
   if (s.BindAddPending != 1 || s.BindFileNo == 0) return;
   const std::string binder = Files(app).bindPath;
-  if (SameFolder(FolderPart(s.DataPath), FolderPart(binder))) return;
+  if (SameFolder(FolderOf(s.DataPath), FolderOf(binder))) return;
   CloseBinderFile(app);
   s.BindAddPending = 0;
   s.Head.BindFlag = 0;

@@ -9,16 +9,16 @@
 #include "files/open_files.h"
 #include "files/reader.h"
 #include "files/writer.h"
+#include "files/paths.h"
 #include "sheet/app.h"
 #include "sheet/init.h"
 #include "sheet/sync.h"
-#include "sheet/view.h"
+#include "sheet/view_menu.h"
+#include "sheet/message.h"
 
 namespace krv {
 
 namespace {
-
-void Notice(App& app, const std::string& text) { app.host.MsgBox(text, ui::Buttons::OK, ui::Icon::None, "KRV"); }
 
 // The sheet's tie to a binder and a folder before the command, given back
 // when it ends without an action.
@@ -96,11 +96,11 @@ bool ChooseBinder(App& app) {
   const std::optional<std::string> chosen = app.host.SaveFileDialog(request);
   app.frmMain.Refresh();
   if (!chosen) return false;
-  const std::string path = AbsolutePath(app, *chosen);
+  const std::string path = AbsolutePath(app.host, *chosen);
   const std::string folder = FolderOf(path);
   const std::string name = path.substr(folder.size());
   if (name.empty()) {
-    Notice(app, "指定に誤りがあります。");
+    Tell(app, "指定に誤りがあります。");
     return false;
   }
   if (!HasBinderEnding(name)) return false;

@@ -15,21 +15,21 @@
 #include "files/load_view.h"
 #include "files/open_files.h"
 #include "files/password.h"
+#include "files/paths.h"
 #include "settings/frm_settei.h"
 #include "sheet/app.h"
 #include "sheet/init.h"
 #include "sheet/sync.h"
-#include "sheet/view.h"
+#include "sheet/view_menu.h"
 #include "ui/text.h"
+#include "sheet/message.h"
 
 namespace krv {
 
 namespace {
 
-void Notice(App& app, const std::string& text) { app.host.MsgBox(text, ui::Buttons::OK, ui::Icon::None, "KRV"); }
-
 bool ReadFailed(App& app, int step, const std::string& name) {
-  Notice(app, "データファイルを正常に読み込めません。" + ui::IntText(step) + "\nFileName : " + name);
+  Tell(app, "データファイルを正常に読み込めません。" + ui::IntText(step) + "\nFileName : " + name);
   return false;
 }
 
@@ -56,25 +56,18 @@ bool EarlierReadable(App& app, ByteSource& src, const std::string& name) {
   WipePassword(scratch->Password);
   if (result.kind == EarlierReadResult::kOk) return true;
   if (result.kind == EarlierReadResult::kBadVersion) {
-    Notice(app, "不正なデータファイルです。(1)");
+    Tell(app, "不正なデータファイルです。(1)");
     return false;
   }
-  Notice(app, "データファイルを正常に読み込めません。\nError Code : " + ui::IntText(result.step) +
+  Tell(app, "データファイルを正常に読み込めません。\nError Code : " + ui::IntText(result.step) +
                   "\nFileName(Ver.1x) : " + name);
   return false;
 }
 
 }  // namespace
 
-std::string AbsolutePath(App& app, const std::string& path) {
-  if (!path.empty() && path[0] == '/') return path;
-  std::string cwd = app.host.CurrentDir();
-  if (cwd.empty() || cwd.back() != '/') cwd += '/';
-  return cwd + path;
-}
-
 std::string BinderFolder(App& app) {
-  std::string dir = AbsolutePath(app, app.s.DataDir);
+  std::string dir = AbsolutePath(app.host, app.s.DataDir);
   if (dir.back() != '/') dir += '/';
   return dir;
 }
@@ -103,7 +96,7 @@ bool DataFileReadable(App& app, const std::string& path, const std::string& name
   ReadDataVer(r, front.head.DataVer);
   if (front.head.DataVer == kDataVerEarlier) return EarlierReadable(app, src, name);
   if (front.head.DataVer != kDataVer) {
-    Notice(app, "不正なデータファイルです。(2)");
+    Tell(app, "不正なデータファイルです。(2)");
     return false;
   }
   int step = ReadFrontAfterVersion(r, front);

@@ -19,8 +19,6 @@ inline constexpr const char* kBinderUnnamed = "ファイル名未定 : 保存時
 std::string BinderFolder(App& app);
 // Makes DataDir that folder (so the reader finds bare names there).
 void SettleDataDir(App& app);
-// A path made absolute against the current folder.
-std::string AbsolutePath(App& app, const std::string& path);
 // The name ends in ".BND", letter case ignored.
 bool HasBinderEnding(const std::string& name);
 

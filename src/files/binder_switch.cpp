@@ -8,13 +8,12 @@
 #include "files/writer.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
-#include "sheet/view.h"
+#include "sheet/view_menu.h"
+#include "sheet/message.h"
 
 namespace krv {
 
 namespace {
-
-void Notice(App& app, const std::string& text) { app.host.MsgBox(text, ui::Buttons::OK, ui::Icon::None, "KRV"); }
 
 // The question before a modified sheet is given up. False when the switch
 // stops: Cancel, or Yes and the save failed. A No is acted on only when the
@@ -75,7 +74,7 @@ void cmbBinder_Click(App& app) {
   auto& list = m.cmbBinder;
   const int index = list.ListIndex;
   if (index < 0 || index >= list.ListCount()) {
-    Notice(app, "データファイルを選択してください。");
+    Tell(app, "データファイルを選択してください。");
     return;
   }
   const std::string chosen = list.List()[static_cast<std::size_t>(index)];

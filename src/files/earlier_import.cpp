@@ -21,16 +21,15 @@
 #include "sheet/init.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
-#include "sheet/view.h"
+#include "sheet/view_menu.h"
 #include "ui/text.h"
+#include "sheet/message.h"
 
 namespace krv {
 
 namespace {
 
 constexpr int kNoMessage = -1;  // a failure whose message was shown already, or that needs none
-
-void Message(App& app, const std::string& text) { app.host.MsgBox(text, ui::Buttons::OK, ui::Icon::None, "KRV"); }
 
 // The file opened for reading only, closed when it goes out of scope.
 class ReadOnlyFile {
@@ -146,7 +145,7 @@ int16_t Fail(App& app, int step) {
   CloseDataFile(app);
   app.host.SetMousePointer(ui::kPointerDefault);
   if (step != kNoMessage)
-    Message(app, "データファイルを正常に読み込めません。\nError Code : " + ui::IntText(step) +
+    Tell(app, "データファイルを正常に読み込めません。\nError Code : " + ui::IntText(step) +
                      "\nFileName(Ver.1x) : " + app.s.DataFileName);
   ResetAfterFailedLoad(app);
   ApplyEarlierViewChecks(app);
@@ -173,7 +172,7 @@ std::unique_ptr<Sheet> ReadInto(App& app, const std::string& path, int16_t& fail
       ReadEarlierFile(reader, *fresh, [&app](Sheet& imported) { return AskPassword(app, imported); });
   if (result.kind == EarlierReadResult::kOk) return fresh;
   WipePassword(fresh->Password);
-  if (result.kind == EarlierReadResult::kBadVersion) Message(app, "不正なデータファイルです。(1)");
+  if (result.kind == EarlierReadResult::kBadVersion) Tell(app, "不正なデータファイルです。(1)");
   failed = Fail(app, result.kind == EarlierReadResult::kFailed ? result.step : kNoMessage);
   return nullptr;
 }

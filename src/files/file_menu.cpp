@@ -7,20 +7,20 @@
 #include "files/open_files.h"
 #include "files/reader.h"
 #include "files/writer.h"
+#include "files/paths.h"
 #include "settings/frm_settei.h"
 #include "sheet/app.h"
 #include "sheet/init.h"
 #include "sheet/sync.h"
-#include "sheet/view.h"
+#include "sheet/view_menu.h"
 #include "ui/text.h"
+#include "sheet/message.h"
 
 namespace krv {
 
 namespace {
 
 constexpr int kMruEntries = 6;
-
-void Notice(App& app, const std::string& text) { app.host.MsgBox(text, ui::Buttons::OK, ui::Icon::None, "KRV"); }
 
 // The save prompt of New, Open, the recent-file entries and Exit. False when the
 // command must stop: Cancel, or Yes and the sheet could not be saved (a
@@ -58,19 +58,7 @@ void ShowEmptySheet(App& app) {
   Toolbar2View(app);
 }
 
-std::string AbsolutePath(App& app, const std::string& path) {
-  if (path.empty() || path[0] == '/') return path;
-  std::string cwd = app.host.CurrentDir();
-  if (cwd.empty() || cwd.back() != '/') cwd += '/';
-  return cwd + path;
-}
-
 }  // namespace
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
 
 void ShowOpenedSheet(App& app) {
   auto& grid = app.frmMain.Grid1;
@@ -107,10 +95,10 @@ int FileSaveAs(App& app) {
   const std::optional<std::string> chosen = app.host.SaveFileDialog(request);
   app.frmMain.Refresh();
   if (!chosen) return 0;
-  const std::string path = AbsolutePath(app, *chosen);
+  const std::string path = AbsolutePath(app.host, *chosen);
   const std::string folder = FolderOf(path);
   if (path.empty() || folder.size() == path.size()) {
-    Notice(app, "指定に誤りがあります。");
+    Tell(app, "指定に誤りがあります。");
     return 0;
   }
 
@@ -122,7 +110,7 @@ int FileSaveAs(App& app) {
   int saved = 0;
   if (const int err = OpenDataFile(app, path, true); err != 0) {
     // Reported as a failed save: the sheet stays named, with no file open.
-    Notice(app, "データファイルを保存できませんでした。" + ui::IntText(err));
+    Tell(app, "データファイルを保存できませんでした。" + ui::IntText(err));
   } else {
     GridT2KRV(app);
     Grid2KRV(app, 1);
@@ -171,7 +159,7 @@ void mnuFileClose_Click(App& app) {
   Sheet& s = app.s;
   auto& m = app.frmMain;
   if (s.DataFileName.empty() || s.DataFileNo == 0) {
-    Notice(app, "ファイルは開かれていません。");
+    Tell(app, "ファイルは開かれていません。");
     return;
   }
   if (s.Modified != 0 &&

@@ -37,8 +37,4 @@ int FileSaveAs(App& app);
 // every student row.
 void ShowOpenedSheet(App& app);
 
-// The folder of a path, up to and including its last "/"; empty when it has
-// none.
-std::string FolderOf(const std::string& path);
-
 }  // namespace krv

@@ -13,9 +13,11 @@
 #include "files/file_menu.h"
 #include "files/open_files.h"
 #include "files/safe_write.h"
+#include "files/paths.h"
 #include "sheet/app.h"
 #include "sheet/dialog_position.h"
 #include "ui/text.h"
+#include "sheet/message.h"
 
 namespace krv {
 
@@ -23,8 +25,6 @@ namespace {
 
 constexpr const char* kNoBinderName = "バインダファイル名を設定してください。";
 constexpr const char* kNoSelection = "データファイルを選択してください。";
-
-void Tell(App& app, const std::string& text) { app.host.MsgBox(text, ui::Buttons::OK, ui::Icon::None, "KRV"); }
 
 bool Ask(App& app, const std::string& text) {
   return app.host.MsgBox(text, ui::Buttons::YesNo, ui::Icon::None, "KRV") == ui::Answer::Yes;
@@ -63,12 +63,6 @@ Found Probe(const std::string& path, int& err) {
   }
   ::close(fd);
   return st.st_size > 0 ? Found::Readable : Found::Missing;
-}
-
-bool SameFolder(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  const bool same = std::filesystem::equivalent(a, b, ec);
-  return ec ? a == b : same;
 }
 
 std::string WriteFailed(int err) { return "バインダを保存できませんでした。" + ui::IntText(err); }
@@ -145,7 +139,7 @@ std::optional<std::string> FrmBind::AskFile(const char* title, bool binder) {
   Refresh();
   if (!chosen) return std::nullopt;
   dialogFileName_ = *chosen;
-  const std::string path = AbsolutePath(app_, *chosen);
+  const std::string path = AbsolutePath(app_.host, *chosen);
   if (FolderOf(path).size() == path.size()) {  // no file named
     Tell(app_, "指定に誤りがあります。");
     return std::nullopt;
@@ -306,7 +300,7 @@ void FrmBind::cmdSet_Click() {
   const std::optional<std::string> path = AskFile("データファイルの登録", false);
   if (!path) return;
   const std::string folder = FolderOf(*path);
-  const std::string name = path->substr(folder.size());
+  const std::string name = NameOf(*path);
   if (!SameFolder(folder, BinderFolder(app_))) {
     Tell(app_, "バインダと同じフォルダにあるデータファイルだけを登録できます。");
     return;

@@ -18,14 +18,13 @@
 #include "sheet/init.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
-#include "sheet/view.h"
+#include "sheet/view_menu.h"
 #include "ui/text.h"
+#include "sheet/message.h"
 
 namespace krv {
 
 namespace {
-
-void Notice(App& app, const std::string& text) { app.host.MsgBox(text, ui::Buttons::OK, ui::Icon::None, "KRV"); }
 
 // The failure exit: the message naming the step (not after a refused
 // version or a password given up), then the empty sheet.
@@ -33,7 +32,7 @@ int LoadFailed(App& app, int step, bool withMessage) {
   CloseDataFile(app);
   app.host.SetMousePointer(ui::kPointerDefault);
   if (withMessage)
-    Notice(app, "データファイルを正常に読み込めません。" + ui::IntText(step) + "\nFileName : " + app.s.DataFileName);
+    Tell(app, "データファイルを正常に読み込めません。" + ui::IntText(step) + "\nFileName : " + app.s.DataFileName);
   ResetAfterFailedLoad(app);
   return 0;
 }
@@ -164,7 +163,7 @@ int LoadData2(App& app, int mode) {
     return LoadData(app, importMode) == 1 ? 1 : 0;
   }
   if (front.head.DataVer != kDataVer) {
-    Notice(app, "不正なデータファイルです。(2)");
+    Tell(app, "不正なデータファイルです。(2)");
     return LoadFailed(app, kStepHead, false);
   }
   const int frontStep = ReadFrontAfterVersion(r, front);

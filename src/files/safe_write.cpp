@@ -7,6 +7,7 @@
 
 #include <cerrno>
 
+#include "files/paths.h"
 #include "files/temp_files.h"
 
 namespace krv {
@@ -70,13 +71,13 @@ int WriteInPlace(int fd, std::string_view image, const std::function<int(WriteSt
 int ReplaceFileContents(const std::string& path, int& fd, std::string_view image,
                         const std::function<int(WriteStep)>& failHook) {
   const std::string target = SaveTarget(path);
-  const std::string folder = SaveFolder(target);
+  const std::string folder = FolderOf(target);
   RemoveStaleSaveTemps(target);
 
   std::string temp;
   int tfd = -1;
   int err = Fail(failHook, WriteStep::CreateTemp);
-  if (!err) err = CreateSaveTemp(folder, SaveName(target), temp, tfd);
+  if (!err) err = CreateSaveTemp(folder, NameOf(target), temp, tfd);
   if (err) return FolderRefusesNewFile(err) ? WriteInPlace(fd, image, failHook) : err;
 
   // The new file takes the old one's permissions and, where allowed, owner.
@@ -101,7 +102,7 @@ int ReplaceFileContents(const std::string& path, int& fd, std::string_view image
     ::close(tfd);
     return err;
   }
-  SyncFolder(folder);
+  SyncFolder(folder.empty() ? "." : folder);
   // The new file, open for reading and writing, is the file from now on.
   ::flock(tfd, LOCK_UN);
   if (fd >= 0) ::close(fd);

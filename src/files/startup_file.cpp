@@ -3,6 +3,7 @@
 #include "files/file_menu.h"
 #include "files/open_files.h"
 #include "files/reader.h"
+#include "files/paths.h"
 #include "sheet/app.h"
 
 namespace krv {

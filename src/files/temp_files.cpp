@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "files/paths.h"
+
 namespace krv {
 
 namespace {
@@ -46,18 +48,6 @@ void RemoveIfStale(const std::string& path) {
 
 }  // namespace
 
-std::string SaveFolder(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string SaveName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::string SaveTarget(const std::string& path) {
   char resolved[PATH_MAX];
   if (::realpath(path.c_str(), resolved)) return resolved;
@@ -68,7 +58,7 @@ int CreateSaveTemp(const std::string& folder, const std::string& name, std::stri
   // A copy that another running copy's clean-up removed between its creation
   // and its lock is given up for a fresh name.
   for (int attempt = 0; attempt < 4; ++attempt) {
-    std::string path = folder + "/" + Prefix(name) + std::string(kRandomChars, 'X');
+    std::string path = folder + Prefix(name) + std::string(kRandomChars, 'X');
     const int tfd = ::mkostemp(path.data(), O_CLOEXEC);
     if (tfd < 0) return errno;
     // Where the file system has no locks the copy goes unlocked; a clean-up
@@ -86,12 +76,12 @@ int CreateSaveTemp(const std::string& folder, const std::string& name, std::stri
 
 void RemoveStaleSaveTemps(const std::string& path) {
   const std::string target = SaveTarget(path);
-  const std::string folder = SaveFolder(target);
-  const std::string prefix = Prefix(SaveName(target));
-  DIR* dir = ::opendir(folder.c_str());
+  const std::string folder = FolderOf(target);
+  const std::string prefix = Prefix(NameOf(target));
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
   if (!dir) return;
   while (const dirent* entry = ::readdir(dir))
-    if (IsTempOf(entry->d_name, prefix)) RemoveIfStale(folder + "/" + entry->d_name);
+    if (IsTempOf(entry->d_name, prefix)) RemoveIfStale(folder + entry->d_name);
   ::closedir(dir);
 }
 

@@ -12,11 +12,8 @@ namespace krv {
 // stays; `path` itself when it cannot be resolved.
 std::string SaveTarget(const std::string& path);
 
-// The folder of a save target ("." for a bare name) and its name in it.
-std::string SaveFolder(const std::string& path);
-std::string SaveName(const std::string& path);
-
-// Makes a new, empty temporary copy file for the file `name` in `folder`,
+// Makes a new, empty temporary copy file for the file `name` in `folder`
+// (ending in "/", or empty for the current folder),
 // open for reading and writing and locked. Returns 0 with its path and
 // descriptor, or the error number.
 int CreateSaveTemp(const std::string& folder, const std::string& name, std::string& tempPath, int& fd);

@@ -136,7 +136,7 @@ void FrmPreview::draw() {
 
 void FrmPreview::cmdNext_Click() {
   const int cols = app_.s.ColCount;
-  const int n = std::clamp<int>(app_.s.RowIdx[0], 0, kMaxStudents);
+  const int n = app_.s.RosterCount();
   if (!ByKumi()) {
     if (ColEnd < cols - 1) {
       ColStart = static_cast<int16_t>(ColEnd + 1);

@@ -3,7 +3,6 @@
 // 印刷 (print_job.cpp).
 #include "printing/frm_print.h"
 
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -18,7 +17,6 @@ namespace krv {
 
 namespace {
 
-std::string indexed(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
 
 // A whole number, halves to the even neighbour; a number beyond the int
 // range becomes its nearest end (converting it as it stands is undefined).
@@ -31,39 +29,29 @@ int whole(double v) {
 
 }  // namespace
 
-std::optional<double> BoxNumber(const std::string& text) {
-  const std::string t = ui::Trim(ui::ToHalfWidth(text));
-  double value = 0;
-  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-  if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
 FrmPrint::FrmPrint(App& app) : ui::Form("frmPrint"), app_(app) {
   Caption = "印刷";
   fraMargin.Caption = "余白";
   const char* sides[4] = {"上(mm)", "下(mm)", "左(mm)", "右(mm)"};
   for (int i = 0; i < 4; ++i) {
-    lblMargin[i].Name = indexed("lblMargin", i);
+    lblMargin[i].Name = ui::IndexedName("lblMargin", i);
     lblMargin[i].Caption = sides[i];
-    txtMargin[i].Name = indexed("txtMargin", i);
-    spbMargin[i].Name = indexed("spbMargin", i);
+    txtMargin[i].Name = ui::IndexedName("txtMargin", i);
+    spbMargin[i].Name = ui::IndexedName("spbMargin", i);
     spbMargin[i].Min = 0;
     spbMargin[i].Max = static_cast<int>(kMaxMarginMm);
     txtMargin[i].Change = [this, i] { txtMargin_Change(i); };
-    txtMargin[i].LostFocus = [this, i] { restoreMargin(i); };
     spbMargin[i].Change = [this, i] { spbMargin_Change(i); };
   }
   fraCopies.Caption = "印刷部数";
   spbCopies.Min = 1;
   spbCopies.Max = kMaxCopies;
   txtCopies.Change = [this] { txtCopies_Change(); };
-  txtCopies.LostFocus = [this] { restoreCopies(); };
   spbCopies.Change = [this] { spbCopies_Change(); };
   fraMethod.Caption = "印刷方法";
   const char* methods[2] = {"連続印刷", "学級別印刷"};
   for (int i = 0; i < 2; ++i) {
-    optPrint[i].Name = indexed("optPrint", i);
+    optPrint[i].Name = ui::IndexedName("optPrint", i);
     optPrint[i].Caption = methods[i];
     optPrint[i].Click = [this, i] {
       optPrint[i].Value = true;
@@ -73,7 +61,7 @@ FrmPrint::FrmPrint(App& app) : ui::Form("frmPrint"), app_(app) {
   fraOption.Caption = "印刷オプション";
   const char* options[6] = {"タイトル", "ページ番号", "項目行をページ毎", "行番号", "組", "性別"};
   for (int j = 0; j < 6; ++j) {
-    chkPrint[j].Name = indexed("chkPrint", j);
+    chkPrint[j].Name = ui::IndexedName("chkPrint", j);
     chkPrint[j].Caption = options[j];
     chkPrint[j].Click = [this, j] { chkPrint_Click(j); };
   }
@@ -170,7 +158,7 @@ void FrmPrint::chkPrint_Click(int index) {
 }
 
 void FrmPrint::txtMargin_Change(int index) {
-  const auto v = BoxNumber(txtMargin[index].Text);
+  const auto v = ui::BoxNumber(txtMargin[index].Text.get());
   if (!v || *v < 0 || *v > kMaxMarginMm) return;  // the margin stays as it was
   margin_[index] = *v;
   if (spbMargin[index].Value != whole(*v)) {
@@ -187,7 +175,7 @@ void FrmPrint::spbMargin_Change(int index) {
 }
 
 void FrmPrint::txtCopies_Change() {
-  const auto v = BoxNumber(txtCopies.Text);
+  const auto v = ui::BoxNumber(txtCopies.Text.get());
   if (!v || whole(*v) < 1 || whole(*v) > kMaxCopies) return;  // the copies stay as they were
   copies_ = whole(*v);
   if (spbCopies.Value != copies_) {
@@ -204,13 +192,47 @@ void FrmPrint::spbCopies_Change() {
 }
 
 void FrmPrint::restoreMargin(int index) {
-  const auto v = BoxNumber(txtMargin[index].Text);
+  const auto v = ui::BoxNumber(txtMargin[index].Text.get());
   if (!v || *v != margin_[index]) txtMargin[index].Text = ui::PlainNumberText(static_cast<float>(margin_[index]));
 }
 
 void FrmPrint::restoreCopies() {
-  const auto v = BoxNumber(txtCopies.Text);
+  const auto v = ui::BoxNumber(txtCopies.Text.get());
   if (!v || whole(*v) != copies_) txtCopies.Text = std::to_string(copies_);
+}
+
+void FrmPrint::refuse(const std::string& text) {
+  app_.host.MsgBox(text, ui::Buttons::OK, ui::Icon::None, "KRV");
+}
+
+bool FrmPrint::acceptMargin(int index) {
+  const auto v = ui::BoxNumber(txtMargin[index].Text.get());
+  if (v && *v >= 0 && *v <= kMaxMarginMm) return true;
+  refuse("余白は 0 から " + std::to_string(static_cast<int>(kMaxMarginMm)) + " までの数値（mm単位）で入力してください。");
+  txtMargin[index].Text = ui::PlainNumberText(static_cast<float>(margin_[index]));
+  return false;
+}
+
+bool FrmPrint::acceptCopies() {
+  if (ui::BoxWholeNumber(txtCopies.Text.get(), 1, kMaxCopies)) return true;
+  refuse("印刷部数は 1 から " + std::to_string(kMaxCopies) + " までの整数で入力してください。");
+  txtCopies.Text = std::to_string(copies_);
+  return false;
+}
+
+bool FrmPrint::BoxesAccepted() {
+  for (int i = 0; i < 4; ++i)
+    if (!acceptMargin(i)) {
+      txtMargin[i].SetFocus();
+      return false;
+    }
+  if (acceptCopies()) return true;
+  txtCopies.SetFocus();
+  return false;
+}
+
+void FrmPrint::Form_QueryUnload(bool& cancel, int /*unloadMode*/) {
+  if (PrintIdle != 0 && !BoxesAccepted()) cancel = true;
 }
 
 void FrmPrint::cmdCancel_Click() {
@@ -218,12 +240,13 @@ void FrmPrint::cmdCancel_Click() {
     PrintCancel = -1;  // the run stops before its next copy
     return;
   }
+  if (!BoxesAccepted()) return;
   Unload();
   app_.host.ShowModeless(app_.frmMain, nullptr);
 }
 
 void FrmPrint::cmdPreview_Click() {
-  if (PrintIdle == 0) return;
+  if (PrintIdle == 0 || !BoxesAccepted()) return;
   Unload();
   app_.host.ShowModeless(app_.Dialog<FrmPreview>(), &app_.frmMain);
 }

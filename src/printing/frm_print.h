@@ -47,6 +47,9 @@ class FrmPrint : public ui::Form {
   KumiCounts KumiCount{};
 
   void Form_Load() override;
+  // The close box (outside a run) is refused while a box holds a number the
+  // dialog does not take.
+  void Form_QueryUnload(bool& cancel, int unloadMode) override;
   // The close box during a run stops it before its next copy.
   void Form_Unload(bool& cancel) override;
   void cmdPrint_Click();
@@ -58,6 +61,11 @@ class FrmPrint : public ui::Form {
   void spbMargin_Change(int index);
   void txtCopies_Change();
   void txtMargin_Change(int index);
+
+  // Whether every margin and the copies box hold a number in range. The
+  // first that does not is refused with a message naming the range, shows
+  // the kept value again and takes the focus.
+  bool BoxesAccepted();
 
   // The margins and options as the dialog's controls stand.
   PrintOptions Options() const;
@@ -75,10 +83,19 @@ class FrmPrint : public ui::Form {
   // Shows the kept value again in a box left holding something else.
   void restoreMargin(int index);
   void restoreCopies();
+  // A box holding a number out of range (or none) is refused: a message
+  // names the range and the box shows the kept value again.
+  bool acceptMargin(int index);
+  bool acceptCopies();
+  void refuse(const std::string& text);
   // The print run (print_job.cpp).
   bool printable();
-  bool printCopy(bool byKumi);
+  enum class CopyResult { Printed, Failed, Cancelled };
+  CopyResult printCopy(bool byKumi);
+  // A run that failed ends with the dialog open; one stopped by the teacher
+  // (ｷｬﾝｾﾙ, or cancelling where a copy goes) closes it.
   void endRun();
+  void stopRun();
 
   App& app_;
   std::array<double, 4> margin_{kDefaultMarginMm, kDefaultMarginMm, kDefaultMarginMm, kDefaultMarginMm};
@@ -87,10 +104,5 @@ class FrmPrint : public ui::Form {
   // and opened again leaves the new opening alone.
   unsigned opening_ = 0;
 };
-
-// The number a dialog box holds: its whole text (full-width digits taken as
-// digits, blanks around it ignored) read as a decimal number; nullopt for a
-// text that is not one.
-std::optional<double> BoxNumber(const std::string& text);
 
 }  // namespace krv

@@ -18,7 +18,7 @@ constexpr int kFirstKumi = 1, kLastKumi = 20;
 bool CountKumi(const App& app, KumiCounts& counts) {
   const Sheet& s = app.s;
   std::fill(counts.begin(), counts.end(), 0);
-  const int n = std::clamp<int>(s.RowIdx[0], 0, kMaxStudents);
+  const int n = s.RosterCount();
   for (int j = 1; j <= n; ++j) {
     const int slot = s.RowIdx[j];
     const int k = slot >= 1 && slot <= kMaxStudents ? s.Student[slot].Kumi : 0;
@@ -41,6 +41,7 @@ int PageLayout::RowEndKumi(int kumi, int startRow, int lastRow) {
     const StudentRec* st = StudentOn(i);
     if (!st || st->Kumi != kumi) continue;
     const double h = rowHeight(i);
+    if (h <= 0) continue;  // a hidden row takes no room
     // A row too tall for a continuation page goes on one of its own.
     if (used + h >= limit) return !counted && startRow >= 2 ? i : i - 1;
     used = std::nearbyint(used + h);

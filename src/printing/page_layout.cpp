@@ -55,7 +55,7 @@ int FirstCol(const PrintOptions& options) {
   return 3;
 }
 
-int PageLayout::LastRow() const { return std::clamp<int>(app_.s.RowIdx[0], 0, kMaxStudents) + 1; }
+int PageLayout::LastRow() const { return app_.s.RosterCount() + 1; }
 
 int PageLayout::LastCol() const { return std::clamp<int>(app_.s.ColCount, 0, kColumnIds) - 1; }
 
@@ -73,11 +73,10 @@ ui::Font PageLayout::scaled(ui::Font font) const {
 ui::Font PageLayout::titleFont() const {
   const TitleFontRec& t = app_.s.Fonts.TitleFont;
   ui::Font f{t.Name, t.Size, t.Bold != 0, t.Italic != 0, t.Underline != 0};
-  // A sheet whose title font was never chosen prints its title in the sheet font.
-  if (f.name.empty() || !(f.size > 0)) {
-    f.name = app_.s.Fonts.DefFontName;
-    f.size = app_.s.Fonts.DefFontSize;
-  }
+  // A title font without a face (or a size) of its own takes the sheet
+  // font's; a size chosen for a title without a face still counts.
+  if (f.name.empty()) f.name = app_.s.Fonts.DefFontName;
+  if (!(f.size > 0)) f.size = app_.s.Fonts.DefFontSize;
   return scaled(f);
 }
 
@@ -96,18 +95,10 @@ bool PageLayout::hasTitle(int startRow) const {
   return opt(kOptTitle) && !app_.s.Head.Title.empty() && startRow == 0;
 }
 
-double PageLayout::rowHeight(int row) {
-  ui::Grid& grid = app_.frmMain.Grid1;
-  if (row < 2) {
-    // Header heights are recorded when the sheet is saved or loaded; a
-    // sheet not yet saved prints them at the grid's height.
-    const float h = app_.s.Disp.HeaderRowHeight[row];
-    return h < 1 ? grid.RowHeight(row) : h;
-  }
-  StudentRec* st = StudentOn(row);
-  if (!st) return grid.RowHeight(row);
-  if (st->RowHeight < 1) st->RowHeight = static_cast<float>(grid.RowHeight(row));
-  return st->RowHeight;
+double PageLayout::rowHeight(int row) const {
+  // The height the sheet shows: a row height changed on screen prints at
+  // once, before the sheet is saved or opened again.
+  return app_.frmMain.Grid1.RowHeight(row);
 }
 
 int PageLayout::ColEnd(int startCol, int lastCol) {
@@ -151,6 +142,7 @@ int PageLayout::RowEnd(int startRow, int lastRow) {
   for (int i = startRow; i <= lastRow; ++i) {
     if (i < 2) continue;
     const double h = rowHeight(i);
+    if (h <= 0) continue;  // a hidden row takes no room
     if (used + h >= limit) return i == startRow ? i : i - 1;
     used = whole(used + h);
   }
@@ -193,6 +185,7 @@ void PageLayout::Page(int startRow, int endRow, int startCol, int endCol, int pa
 void PageLayout::drawRow(int row, int startCol, int endCol) {
   const Sheet& s = app_.s;
   const double h = rowHeight(row);
+  if (h <= 0) return;  // a row hidden on screen prints nothing
   double cellX = MarginTwips(options_.marginMm[2]);
   for (int c = std::max(startCol, 0); c <= std::min(endCol, LastCol()); ++c) {
     const int id = s.ColMap[c];

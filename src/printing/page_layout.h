@@ -107,9 +107,9 @@ class PageLayout {
   // The room taken before any student row of a block: margins, title, page
   // number and header rows; whole twips.
   double reserved(int startRow);
-  // The height of a grid row's boxes; a height not yet recorded comes from
-  // the grid, and a student's is kept in the record.
-  double rowHeight(int row);
+  // The height of a grid row's boxes, as the grid shows it; 0 for a hidden
+  // row, which prints nothing.
+  double rowHeight(int row) const;
   // Opens the page and draws the title; the boxes' line width.
   void beginPage(int startRow);
   void drawRow(int row, int startCol, int endCol);

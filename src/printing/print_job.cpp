@@ -21,6 +21,7 @@ constexpr const char* kNotFinished = "印刷できませんでした。";
 
 void FrmPrint::cmdPrint_Click() {
   if (PrintIdle == 0) return;  // a click let in between two copies
+  if (!BoxesAccepted()) return;
   PrintCancel = 0;
   PrintIdle = 0;
   const int copies = copies_;
@@ -33,9 +34,7 @@ void FrmPrint::cmdPrint_Click() {
     app_.host.DoEvents();
     if (opening != opening_) return;  // closed and opened again meanwhile
     if (PrintCancel == -1) {
-      MousePointer = ui::kPointerDefault;
-      PrintIdle = -1;
-      Unload();
+      stopRun();
       return;
     }
     // A class the class pages cannot show prints the sheet continuously.
@@ -43,9 +42,10 @@ void FrmPrint::cmdPrint_Click() {
       optPrint[0].Value = true;
       optPrint[1].Value = false;
     }
-    if (!printCopy(ByKumi())) {
-      endRun();
-      return;
+    switch (printCopy(ByKumi())) {
+      case CopyResult::Printed: break;
+      case CopyResult::Cancelled: stopRun(); return;  // as ｷｬﾝｾﾙ stops a run
+      case CopyResult::Failed: endRun(); return;
     }
   }
   PrintIdle = -1;
@@ -71,17 +71,18 @@ bool FrmPrint::printable() {
   return true;
 }
 
-bool FrmPrint::printCopy(bool byKumi) {
+FrmPrint::CopyResult FrmPrint::printCopy(bool byKumi) {
   // A class-by-class copy without any class to print is no document.
-  if (byKumi && !HasKumiPages(KumiCount)) return true;
+  if (byKumi && !HasKumiPages(KumiCount)) return CopyResult::Printed;
   const PrintOptions options = Options();
   MousePointer = ui::kPointerHourglass;
   const std::string title = app_.s.DataFileName.empty() ? std::string("KRV") : app_.s.DataFileName;
-  std::unique_ptr<ui::PageCanvas> printer = app_.host.BeginPrintJob(title);
-  if (!printer) return false;  // not begun: no printer, or its output was not chosen
+  bool cancelled = false;
+  std::unique_ptr<ui::PageCanvas> printer = app_.host.BeginPrintJob(title, cancelled);
+  if (!printer) return cancelled ? CopyResult::Cancelled : CopyResult::Failed;
   if (!HasRoom(options, PrinterFrame(*printer))) {
     tell(app_, kNoRoom);
-    return false;
+    return CopyResult::Failed;
   }
   const auto onPage = [this](int pageNo) {
     StatusPanel1.Text = "印刷中 ･･･ Page" + ui::IntText(pageNo);
@@ -91,12 +92,17 @@ bool FrmPrint::printCopy(bool byKumi) {
                            : PrintAll(app_, *printer, options, onPage);
   MousePointer = ui::kPointerDefault;
   if (!done) tell(app_, kNotFinished);
-  return done;
+  return done ? CopyResult::Printed : CopyResult::Failed;
 }
 
 void FrmPrint::endRun() {
   MousePointer = ui::kPointerDefault;
   PrintIdle = -1;
+}
+
+void FrmPrint::stopRun() {
+  endRun();
+  Unload();
 }
 
 }  // namespace krv

@@ -1,7 +1,7 @@
 #include "qt/binder_views.h"
 
 #include "files/frm_bind.h"
-#include "qt/bind_view.h"
+#include "qt/binder_dialog_view.h"
 #include "qt/qt_host.h"
 
 namespace krv::qt {

@@ -19,7 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "qt/bind.h"
+#include "qt/widget_binding.h"
 #include "qt/keys.h"
 #include "qt/units.h"
 

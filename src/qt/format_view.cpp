@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "qt/bind.h"
+#include "qt/widget_binding.h"
 #include "settings/frm_format.h"
 
 namespace krv::qt {

@@ -304,6 +304,12 @@ void GridWidget::keyPressEvent(QKeyEvent* event) {
       event->accept();
       return;
     }
+    // The key handed an edit over to another widget: the key is that one's.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != this && !hasFocus()) {
+      QCoreApplication::sendEvent(focus, event);
+      return;
+    }
   }
   bool handled = false;
   if (vk == 93) {
@@ -336,6 +342,7 @@ void GridWidget::keyReleaseEvent(QKeyEvent* event) {
 // --- mouse
 
 void GridWidget::mousePressEvent(QMouseEvent* event) {
+  if (preeditOpen_) cancelComposition();
   const QPoint p = event->position().toPoint();
   const int32_t x = ToTwipsX(p.x()), y = ToTwipsY(p.y());
   const int row = grid_.RowAt(y), col = grid_.ColAt(x);
@@ -448,14 +455,22 @@ void GridWidget::focusOutEvent(QFocusEvent* event) {
 }
 
 void GridWidget::inputMethodEvent(QInputMethodEvent* event) {
-  // The grid holds no text of its own: a committed text is typed input, and a
-  // composition still in progress goes to whoever edits the cell.
-  if (!event->commitString().isEmpty() && grid_.events) {
-    std::string text = event->commitString().toStdString();
-    grid_.events->KeyPress(text);
-  }
-  if (!event->preeditString().isEmpty() && onImeStart) onImeStart(event);
+  // The grid holds no text of its own: its handler shows the composition over
+  // the current cell and takes the committed text for an edit.
+  preeditOpen_ = !event->preeditString().isEmpty();
+  if (!cancelling_ && grid_.events)
+    grid_.events->Composition(event->commitString().toStdString(), event->preeditString().toStdString());
+  if (preeditOpen_ && !cancelling_ && onImeStart) onImeStart(event);
   event->accept();
+}
+
+// Makes the input method give up its composition; what it commits while it
+// does so (some commit their pre-edit on a reset) is not typed text.
+void GridWidget::cancelComposition() {
+  cancelling_ = true;
+  QGuiApplication::inputMethod()->reset();
+  cancelling_ = false;
+  preeditOpen_ = false;
 }
 
 QVariant GridWidget::inputMethodQuery(Qt::InputMethodQuery query) const {

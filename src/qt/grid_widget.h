@@ -11,7 +11,9 @@
 // KeyUp follows on release. Mouse: a left click selects a cell (in the frozen
 // column whole rows, in the frozen rows whole columns), a drag extends; the
 // right button leaves the selection alone. MouseDown/MouseUp come after the
-// selection, with MouseRow/MouseCol set.
+// selection, with MouseRow/MouseCol set. A key whose KeyDown moved the focus
+// to another widget is delivered there. Input-method text (committed and
+// pre-edit) goes to Composition; a click during a composition cancels it.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -52,9 +54,9 @@ class GridWidget : public QAbstractScrollArea {
   // Right click or the menu key; the point is in screen coordinates (the
   // current cell's centre for the key).
   std::function<void(QPoint globalPos)> onContextMenu;
-  // An input-method composition began with preedit text only (nothing
-  // committed yet): the editor moves the composition into its input line. A
-  // committed text reaches events->KeyPress instead, without KeyDown/KeyUp.
+  // A grid whose handler shows no composition may carry one over to a text
+  // box of its own: called with every input-method event that has preedit
+  // text, after the handler's Composition.
   std::function<void(QInputMethodEvent*)> onImeStart;
 
   // Geometry as painted, in viewport pixels (twips * logical dpi / 1440).
@@ -90,6 +92,8 @@ class GridWidget : public QAbstractScrollArea {
  private:
   enum class Drag { None, Cells, Rows, Cols };
 
+  void cancelComposition();
+
   void modelChanged(unsigned what);
   void syncViewport();
   void syncScrollBars();
@@ -119,6 +123,8 @@ class GridWidget : public QAbstractScrollArea {
   bool syncing_ = false, resync_ = false;
   int focusRow_ = -1, focusCol_ = -1;
   bool focusReported_ = false;  // GotFocus told, LostFocus not yet
+  bool preeditOpen_ = false;    // an input method is composing on the grid
+  bool cancelling_ = false;     // what the input method commits now is dropped
   // Laid-out cell texts per font, dropped whole when it grows past the bound.
   static constexpr size_t kMaxCachedTexts = 20000;
   TextCache textCache_;

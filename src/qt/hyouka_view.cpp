@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "evaluation/frm_hyouka.h"
-#include "qt/bind.h"
+#include "qt/widget_binding.h"
 #include "qt/grid_widget.h"
 #include "qt/units.h"
 

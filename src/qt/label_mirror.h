@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 
-#include "qt/bind.h"
+#include "qt/widget_binding.h"
 #include "ui/controls.h"
 
 namespace krv::qt {

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "files/frm_login.h"
-#include "qt/bind.h"
+#include "qt/widget_binding.h"
 
 namespace krv::qt {
 

@@ -1,6 +1,7 @@
 #include "qt/main_window.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -11,12 +12,11 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "qt/bind.h"
+#include "qt/widget_binding.h"
 #include "qt/grid_widget.h"
 #include "qt/help_window.h"
 #include "app/help.h"
 #include "editing/cell_editor.h"
-#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include "qt/keys.h"
 #include "qt/qt_host.h"
@@ -65,14 +65,6 @@ void MainWindow::buildClient() {
   context_ = BindPopup(m.mnuEdit, this);
   InstallMenuHelp(*context_, m.mnuEdit.HelpContextID, [this](int topic) { MenuItemHelp(app_, topic); });
   grid_->onContextMenu = [this](QPoint at) { context_->popup(at); };
-  grid_->onImeStart = [this](QInputMethodEvent* ev) {
-    // A conversion begun on the grid starts a typed edit and goes on in the
-    // input line.
-    CellEditor* editor = Editor(app_);
-    if (editor && !editor->IsEditing()) editor->StartTypedEdit("");
-    QInputMethodEvent preedit(ev->preeditString(), ev->attributes());
-    QCoreApplication::sendEvent(txtInput_, &preedit);
-  };
 
   // The in-cell overlay lies over the grid.
   gtext_ = new QLineEdit(client_);
@@ -164,31 +156,40 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
       if (handler) handler();
       break;
     }
-    case QEvent::InputMethod: {
-      // While a conversion is open its keys (Enter confirming it) belong to
-      // the input method.
-      auto* ime = static_cast<QInputMethodEvent*>(e);
-      composing_ = !ime->preeditString().isEmpty();
+    case QEvent::InputMethod:
+      // The overlay shows what the input method composes in the line.
+      if (model.Composition) model.Composition(S(static_cast<QInputMethodEvent*>(e)->preeditString()));
       break;
-    }
     case QEvent::KeyPress: {
-      if (composing_) break;
+      // The editing logic takes the keys that end an edit; the line edits
+      // the text with all others, as any text box does.
       auto* ke = static_cast<QKeyEvent*>(e);
       int code = ToVirtualKey(*ke);
       if (model.KeyDown && code != 0) {
         model.KeyDown(code, ShiftMask(ke->modifiers()));
-        if (code == 0) return true;  // the editing logic took the key
-      }
-      if (model.KeyPress && !ke->text().isEmpty()) {
-        std::string text = S(ke->text());
-        model.KeyPress(text);
-        if (text.empty()) return true;
+        if (code == 0) return true;
       }
       break;
     }
+    case QEvent::ContextMenu:
+      return contextMenu(*edit, *static_cast<QContextMenuEvent*>(e));
     default: break;
   }
   return false;
+}
+
+// The input line's own menu (undo, cut, copy, paste, delete, select all)
+// edits the text of an open edit, also when it is asked for on the overlay,
+// which only shows a copy of that text. Outside an edit neither box has one.
+bool MainWindow::contextMenu(QLineEdit& edit, QContextMenuEvent& e) {
+  if (&edit == txtInput_ && txtInput_->hasFocus()) return false;
+  CellEditor* editor = Editor(app_);
+  if (editor && editor->IsEditing() && txtInput_->hasFocus()) {
+    QMenu* menu = txtInput_->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e.globalPos());
+  }
+  return true;
 }
 
 }  // namespace krv::qt

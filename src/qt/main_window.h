@@ -10,6 +10,7 @@
 #include "ui/signal.h"
 
 class QComboBox;
+class QContextMenuEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -48,6 +49,7 @@ class MainWindow : public QMainWindow {
   void buildClient();
   void layoutBars();
   void placeGrid();
+  bool contextMenu(QLineEdit& edit, QContextMenuEvent& e);
 
   App& app_;
   QWidget* client_ = nullptr;
@@ -62,7 +64,6 @@ class MainWindow : public QMainWindow {
   QStatusBar* statusBar_ = nullptr;
   QLabel* status1_ = nullptr;
   QMenu* context_ = nullptr;
-  bool composing_ = false;
 };
 
 }  // namespace krv::qt

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "printing/frm_preview.h"
-#include "qt/bind.h"
+#include "qt/widget_binding.h"
 #include "qt/placement.h"
 #include "qt/print_canvas.h"
 #include "qt/units.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qt/bind.h"
+#include "qt/widget_binding.h"
 #include "qt/fonts.h"
 #include "qt/units.h"
 

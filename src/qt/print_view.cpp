@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 #include "printing/frm_print.h"
-#include "qt/bind.h"
+#include "qt/widget_binding.h"
 #include "ui/host.h"
 
 namespace krv::qt {

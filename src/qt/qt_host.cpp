@@ -9,14 +9,19 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QEventLoop>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <climits>
+#include <cstdlib>
 #include <memory>
 
+#include "qt/fonts.h"
 #include "ui/controls.h"
 #include "ui/grid.h"
 
@@ -24,6 +29,30 @@ namespace krv::qt {
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// A Yes/No question is left only by one of its two answers: Escape and the
+// frame's close box do nothing, as on Windows. Qt would take them for No, and
+// No to a save question throws the teacher's edits away.
+class QuestionBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->matches(QKeySequence::Cancel)) {
+      e->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(e);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    if (!clickedButton()) {
+      e->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(e);
+  }
+};
 }  // namespace
 
 QtHost::QtHost() = default;
@@ -35,7 +64,10 @@ QWidget* QtHost::WidgetOf(ui::Form* form) const {
 }
 
 ui::Answer QtHost::MsgBox(const std::string& text, ui::Buttons buttons, ui::Icon icon, const std::string& title) {
-  QMessageBox box(QApplication::activeWindow());
+  std::unique_ptr<QMessageBox> owned = buttons == ui::Buttons::YesNo
+                                           ? std::make_unique<QuestionBox>(QApplication::activeWindow())
+                                           : std::make_unique<QMessageBox>(QApplication::activeWindow());
+  QMessageBox& box = *owned;
   box.setWindowTitle(q(title));
   box.setText(q(text));
   switch (icon) {
@@ -185,20 +217,54 @@ void QtHost::ShowModeless(ui::Form& form, ui::Form* owner) {
 
 void QtHost::DoEvents() { QCoreApplication::processEvents(); }
 
+namespace {
+
+// The face's own name of its style nearest to the weight and slant. Given
+// to the dialog, it selects that style by name; left to the dialog, a
+// translated style text ("標準") matches none and the first style, often
+// Bold, is selected.
+QString StyleOf(const QString& family, bool bold, bool italic) {
+  const int target = bold ? QFont::Bold : QFont::Normal;
+  QString best;
+  int bestScore = INT_MAX;
+  for (const QString& style : QFontDatabase::styles(family)) {
+    const int score = (QFontDatabase::italic(family, style) == italic ? 0 : 10000) +
+                      std::abs(QFontDatabase::weight(family, style) - target);
+    if (score < bestScore) {
+      best = style;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+// The dialog lists installed faces only: a sheet's Windows face name is
+// shown as the face that stands for it on screen. What the teacher leaves as
+// it was is kept as stored: the face name, so the sheet still names the font
+// that other copies of the program and the printers look for, and bold and
+// italic when the style was not changed (a face may lack the stored style).
 bool QtHost::ChooseFont(ui::Font& font) {
-  QFont preset(q(font.name));
+  const QString shown = SubstituteFamily(q(font.name));
+  QFont preset(shown);
   if (font.size > 0) preset.setPointSizeF(font.size);
   preset.setBold(font.bold);
   preset.setItalic(font.italic);
   preset.setUnderline(font.underline);
+  const QString style = StyleOf(shown, font.bold, font.italic);
+  if (!style.isEmpty()) preset.setStyleName(style);
   bool ok = false;
   const QFont chosen = QFontDialog::getFont(&ok, preset, QApplication::activeWindow(), QString(),
                                             QFontDialog::ScalableFonts);
   if (!ok) return false;
-  font.name = chosen.family().toStdString();
+  const bool sameFace = chosen.family().compare(shown, Qt::CaseInsensitive) == 0;
+  if (!sameFace) font.name = chosen.family().toStdString();
   font.size = static_cast<float>(chosen.pointSizeF() > 0 ? chosen.pointSizeF() : font.size);
-  font.bold = chosen.bold();
-  font.italic = chosen.italic();
+  if (!sameFace || chosen.styleName() != style) {
+    font.bold = chosen.bold();
+    font.italic = chosen.italic();
+  }
   font.underline = chosen.underline();
   return true;
 }

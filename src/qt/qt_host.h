@@ -75,7 +75,7 @@ class QtHost : public ui::Host {
   bool SetPrinterProperty(ui::PrinterProperty property, int value) override;
   std::optional<ui::PrinterSettings> PrinterSetupDialog(const ui::PrinterSettings& preset, ui::Form* owner,
                                                         int32_t flags) override;
-  std::unique_ptr<ui::PageCanvas> BeginPrintJob(const std::string& title) override;
+  std::unique_ptr<ui::PageCanvas> BeginPrintJob(const std::string& title, bool& cancelled) override;
 
  private:
   QWidget* makeView(ui::Form& form, ui::Form* owner);

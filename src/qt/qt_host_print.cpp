@@ -18,7 +18,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "qt/bind.h"
+#include "qt/widget_binding.h"
 #include "qt/print_canvas.h"
 #include "qt/qt_host.h"
 
@@ -208,7 +208,8 @@ std::optional<ui::PrinterSettings> QtHost::PrinterSetupDialog(const ui::PrinterS
   return dialog.Chosen();
 }
 
-std::unique_ptr<ui::PageCanvas> QtHost::BeginPrintJob(const std::string& title) {
+std::unique_ptr<ui::PageCanvas> QtHost::BeginPrintJob(const std::string& title, bool& cancelled) {
+  cancelled = false;
   QPrinter& p = printer();
   p.setDocName(Q(title));
   if (isPdf(p)) {
@@ -228,7 +229,10 @@ std::unique_ptr<ui::PageCanvas> QtHost::BeginPrintJob(const std::string& title) 
       request.fileName = S(last.fileName());
     }
     const std::optional<std::string> path = SaveFileDialog(request);
-    if (!path) return nullptr;
+    if (!path) {
+      cancelled = true;
+      return nullptr;
+    }
     lastPdf_ = *path;
     p.setOutputFileName(Q(*path));
   }

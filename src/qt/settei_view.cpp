@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "qt/bind.h"
+#include "qt/widget_binding.h"
 #include "qt/fonts.h"
 #include "settings/frm_settei.h"
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "sheet/app.h"
+#include "sheet/init.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
 #include "ui/text.h"
@@ -114,12 +115,7 @@ void ResetColors(App& app, ColumnSpan span) {
   for (int d = 1; d < kColumnIds; ++d)
     payload += ColorText(c.ColForeColor[d]) + "\t" + ColorText(c.ColBackColor[d]) + "\t";
   SetUndo(app, UndoColor, 0, 0, static_cast<int16_t>(span.first), static_cast<int16_t>(span.last), payload);
-  c.FixedBackColor = ui::kSysButtonFace;
-  c.FixedForeColor = ui::kSysButtonText;
-  c.ColorPairA = {ui::kSysWindow, ui::kSysButtonText};
-  c.ColorPairB = {ui::kSysWindow, ui::kSysButtonText};
-  c.ColForeColor.fill(0);
-  c.ColBackColor.fill(0);
+  DefaultColors(c);
   const GridSelection sel = SaveSelection(app.frmMain.Grid1);
   SetItem(app);
   RestoreSelection(app.frmMain.Grid1, sel);

@@ -16,7 +16,6 @@ namespace krv {
 namespace {
 
 
-std::string indexed(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
 
 }  // namespace
 
@@ -38,22 +37,22 @@ FrmSettei::FrmSettei(App& app) : ui::Form("frmSettei"), app_(app) {
   lblKoumoku.Caption = "項目数";
   const char* rowLabels[5] = {"１", "２", "３", "４", "５"};
   for (int v = 0; v < 5; ++v) {
-    lblKanten[v].Name = indexed("lblKanten", v);
+    lblKanten[v].Name = ui::IndexedName("lblKanten", v);
     lblKanten[v].Caption = rowLabels[v];
-    txtKanten[v].Name = indexed("txtKanten", v);
-    cmdKouho[v].Name = indexed("cmdKouho", v);
+    txtKanten[v].Name = ui::IndexedName("txtKanten", v);
+    cmdKouho[v].Name = ui::IndexedName("cmdKouho", v);
     cmdKouho[v].Caption = "候補";
   }
   for (int j = 0; j < 15; ++j) {
-    txtKantenNum[j].Name = indexed("txtKantenNum", j);
-    spbKantenNum[j].Name = indexed("spbKantenNum", j);
+    txtKantenNum[j].Name = ui::IndexedName("txtKantenNum", j);
+    spbKantenNum[j].Name = ui::IndexedName("spbKantenNum", j);
     spbKantenNum[j].Min = 1;
     spbKantenNum[j].Max = 16;
   }
 
   const char* viewCol[2] = {"組表示", "性別表示"};
   for (int a = 0; a < 2; ++a) {
-    chkViewCol[a].Name = indexed("chkViewCol", a);
+    chkViewCol[a].Name = ui::IndexedName("chkViewCol", a);
     chkViewCol[a].Caption = viewCol[a];
   }
   chkViewNum.Caption = "表示行数固定";
@@ -62,7 +61,7 @@ FrmSettei::FrmSettei(App& app) : ui::Form("frmSettei"), app_(app) {
   Frame8.Caption = "学期ごと";
   const char* modes[2] = {"個人内評価", "観点別評定"};
   for (int i = 0; i < 2; ++i) {
-    optGHyouka[i].Name = indexed("optGHyouka", i);
+    optGHyouka[i].Name = ui::IndexedName("optGHyouka", i);
     optGHyouka[i].Caption = modes[i];
   }
   Frame1.Caption = "評価オプション";
@@ -162,10 +161,10 @@ void FrmSettei::Form_Load() {
   for (int t = 0; t < 3; ++t)
     for (int v = 0; v < 5; ++v) {
       const int j = 5 * t + v;
-      const int n = stored ? s.Disp.KantenNum[t][v] : 5;
-      SetTextEvent(txtKantenNum[j], std::to_string(n));
       // A count outside 1..16 (a damaged file) shows as the nearest allowed one.
-      SetValueEvent(spbKantenNum[j], std::clamp(n, 1, 16));
+      const int n = std::clamp<int>(stored ? s.Disp.KantenNum[t][v] : 5, 1, 16);
+      SetTextEvent(txtKantenNum[j], std::to_string(n));
+      SetValueEvent(spbKantenNum[j], n);
     }
   SetKantenEnabled();
 
@@ -195,28 +194,21 @@ void FrmSettei::Form_Load() {
 }
 
 void FrmSettei::cmdOK_Click() {
+  if (!countsAccepted()) return;
   Sheet& s = app_.s;
   s.Head.Title = ui::Trim(txtTitle.Text.get());
   s.UserName = ui::Trim(txtUser.Text.get());
   s.Head.ViewNumFix = chkViewNum.Value != 0 ? 1 : 0;
-  // A row count the bar does not allow keeps the bar's value.
-  const auto rows = ui::ToInt16(ui::Val(txtViewNum.Text.get()));
-  s.Head.ViewNum = static_cast<int16_t>(rows && *rows >= spbViewNum.Min && *rows <= spbViewNum.Max
-                                            ? *rows
-                                            : spbViewNum.Value.get());
+  s.Head.ViewNum = static_cast<int16_t>(*ui::BoxWholeNumber(txtViewNum.Text.get(), spbViewNum.Min, spbViewNum.Max));
   const ui::Font& f = txtTitle.TextFont;
   s.Fonts.TitleFont = TitleFontRec{ui::Trim(f.name), f.size, static_cast<int16_t>(f.bold ? 1 : 0),
                                    static_cast<int16_t>(f.italic ? 1 : 0), static_cast<int16_t>(f.underline ? 1 : 0)};
   const auto count = ui::ToInt16(ui::Val(txtMKantenNum.Text.get()));
   s.Head.MKantenNum = count && *count >= 3 && *count <= 5 ? *count : 4;
   for (int v = 0; v < 5; ++v) s.Head.Kanten[v] = ui::Trim(txtKanten[v].Text.get());
-  // An item count that is not a whole number 1..16 keeps the bar's value.
   for (int t = 0; t < 3; ++t)
-    for (int v = 0; v < 5; ++v) {
-      const int j = 5 * t + v;
-      const auto n = ui::ToInt16(ui::Val(txtKantenNum[j].Text.get()));
-      s.Disp.KantenNum[t][v] = static_cast<int16_t>(n && *n >= 1 && *n <= 16 ? *n : spbKantenNum[j].Value.get());
-    }
+    for (int v = 0; v < 5; ++v)
+      s.Disp.KantenNum[t][v] = static_cast<int16_t>(*ui::BoxWholeNumber(txtKantenNum[5 * t + v].Text.get(), 1, 16));
   for (int a = 0; a < 2; ++a) s.Disp.ColWid[a + 1] = chkViewCol[a].Value != 0 ? s.Disp.ViewCheck[5][a] : 0;
   s.GHyouka() = SelGHyouka != 0 ? 1.0f : 0.0f;
   auto& m = app_.frmMain;

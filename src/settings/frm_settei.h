@@ -99,6 +99,10 @@ class FrmSettei : public ui::Form {
   void bindEvents();
   void buildControls();
   void moveFocus(ui::TextBox& from, bool backward);
+  bool acceptKantenNum(int index);
+  bool acceptViewNum();
+  void refuse(const std::string& what, const ui::SpinButton& spin, ui::TextBox& box);
+  bool countsAccepted();
 };
 
 // The settings dialog of this run, made at its first use.

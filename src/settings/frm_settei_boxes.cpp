@@ -139,6 +139,43 @@ void FrmSettei::txtViewNum_Change() {
 
 void FrmSettei::spbViewNum_Change() { SetTextEvent(txtViewNum, std::to_string(spbViewNum.Value.get())); }
 
+// A count box holding anything but a whole number of its range is refused:
+// the message names the range and the box shows its bar's value again.
+bool FrmSettei::acceptKantenNum(int index) {
+  ui::SpinButton& spin = spbKantenNum[index];
+  if (ui::BoxWholeNumber(txtKantenNum[index].Text.get(), spin.Min, spin.Max)) return true;
+  refuse("項目数", spin, txtKantenNum[index]);
+  return false;
+}
+
+bool FrmSettei::acceptViewNum() {
+  if (ui::BoxWholeNumber(txtViewNum.Text.get(), spbViewNum.Min, spbViewNum.Max)) return true;
+  refuse("表示行数", spbViewNum, txtViewNum);
+  return false;
+}
+
+void FrmSettei::refuse(const std::string& what, const ui::SpinButton& spin, ui::TextBox& box) {
+  app_.host.MsgBox(what + "は " + std::to_string(spin.Min) + " から " + std::to_string(spin.Max) +
+                       " までの整数で入力してください。",
+                   ui::Buttons::OK, ui::Icon::None, "KRV");
+  SetTextEvent(box, std::to_string(spin.Value.get()));
+}
+
+// Before OK stores them: the first count box that is refused takes the
+// focus, on its own page.
+bool FrmSettei::countsAccepted() {
+  for (int j = 0; j < 15; ++j)
+    if (!acceptKantenNum(j)) {
+      SSTab1.Tab = 1;
+      txtKantenNum[j].SetFocus();
+      return false;
+    }
+  if (acceptViewNum()) return true;
+  SSTab1.Tab = 2;
+  if (txtViewNum.Enabled) txtViewNum.SetFocus();
+  return false;
+}
+
 // Enter order: the name boxes from top to bottom, then the item-count boxes
 // of term 1, 2 and 3, each from top to bottom, round again; hidden and
 // greyed boxes are passed over.

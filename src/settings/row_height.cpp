@@ -51,7 +51,7 @@ void StoreHeight(Sheet& s, int row, float h) {
     return;
   }
   const int pos = row - 1;
-  if (pos > std::clamp<int>(s.RowIdx[0], 0, kMaxStudents)) return;
+  if (pos > s.RosterCount()) return;
   const int slot = s.RowIdx[pos];
   if (slot >= 1 && slot <= kMaxStudents) s.Student[slot].RowHeight = h;
 }

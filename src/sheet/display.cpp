@@ -95,7 +95,7 @@ void DispData(App& app, int mode) {
   app.host.SetMousePointer(ui::kPointerHourglass);
   app.frmMain.SetStatus("データ更新中");
   grid.SetRedraw(false);
-  const int n = std::clamp<int>(s.RowIdx[0], 0, kMaxStudents);
+  const int n = s.RosterCount();
   if (mode == 0 && grid.Rows() < n + 2) {
     // The roster needs more rows than the grid has: back to the full grid.
     grid.SetRows(kGridRows);

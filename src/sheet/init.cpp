@@ -8,6 +8,15 @@
 
 namespace krv {
 
+void DefaultColors(ColorSet& c) {
+  c.FixedBackColor = ui::kSysButtonFace;
+  c.FixedForeColor = ui::kSysButtonText;
+  c.ColorPairA = {ui::kSysWindow, ui::kSysButtonText};
+  c.ColorPairB = {ui::kSysWindow, ui::kSysButtonText};
+  c.ColForeColor.fill(0);
+  c.ColBackColor.fill(0);
+}
+
 namespace {
 
 constexpr const char* kTermDigit[3] = {"１", "２", "３"};
@@ -141,13 +150,7 @@ void InitData(App& app, int keepRoster) {
   d.ViewCheck[0][3] = d.ViewCheck[0][4] = d.ViewCheck[0][5] = -1;
   d.ViewCheck[5][0] = d.ViewCheck[5][1] = 500;
 
-  auto& c = s.Colors;
-  c.FixedBackColor = ui::kSysButtonFace;
-  c.FixedForeColor = ui::kSysButtonText;
-  c.ColorPairA = {ui::kSysWindow, ui::kSysButtonText};
-  c.ColorPairB = {ui::kSysWindow, ui::kSysButtonText};
-  c.ColForeColor.fill(0);
-  c.ColBackColor.fill(0);
+  DefaultColors(s.Colors);
 
   defaultFonts(s);
 

@@ -136,7 +136,7 @@ void Grid2KRV(App& app, int mode) {
   ui::Grid& grid = app.frmMain.Grid1;
   app.host.SetMousePointer(ui::kPointerHourglass);
   grid.SetRedraw(false);
-  const int n = std::clamp<int>(s.RowIdx[0], 0, kMaxStudents);
+  const int n = s.RosterCount();
   const int last = LastColumn(app);
   // Mode 1 takes the records as the truth from column 5 on (the grid shows
   // them formatted) and reads only the roster columns; mode 0 reads every

@@ -227,6 +227,10 @@ struct Sheet {
   int16_t PrtOrientation = 1;
   SetteiBackup SetteiBak;
 
+  // The number of roster rows, RowIdx(0), within 0..600 whatever the element
+  // holds.
+  int RosterCount() const { return RowIdx[0] < 0 ? 0 : RowIdx[0] > kMaxStudents ? kMaxStudents : RowIdx[0]; }
+
   // The two sheet options kept in slot 0 of the bounds table. GHyouka: 0 =
   // terms one and two offer the intra-individual evaluation, 1 = the
   // viewpoint grade instead. GOption: 0 none, 1 = 「１・２学期合計」 (term two

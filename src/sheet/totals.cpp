@@ -128,7 +128,7 @@ void Calc(App& app) {
   Sheet& s = app.s;
   app.frmMain.SetStatus("再計算中");
   const TotalsPlan plan = MakePlan(app);
-  const int n = std::clamp<int>(s.RowIdx[0], 0, kMaxStudents);
+  const int n = s.RosterCount();
   bool blocked = false;
   for (int p = 1; p <= n; ++p) {
     const int slot = s.RowIdx[p];

@@ -55,7 +55,7 @@ void SetRowHeight(App& app) {
   Sheet& s = app.s;
   ui::Grid& grid = app.frmMain.Grid1;
   grid.SetRedraw(false);
-  const int lastRow = std::min<int>(std::clamp<int>(s.RowIdx[0], 0, kMaxStudents) + 1, grid.Rows() - 1);
+  const int lastRow = std::min<int>(s.RosterCount() + 1, grid.Rows() - 1);
   const int cols = std::min<int>(s.ColCount, grid.Cols());
   for (int r = 0; r <= lastRow; ++r) {
     // Rows only grow: 24.5 twips per point of the row's largest cell font.

@@ -45,6 +45,9 @@ struct Notice {
   }
 };
 
+// The name of element i of a control array: "txtKanten(2)".
+inline std::string IndexedName(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
+
 class Control {
  public:
   explicit Control(std::string name = {}) : Name(std::move(name)) {}
@@ -149,6 +152,9 @@ class TextBox : public Control {
   std::function<void()> Change;
   std::function<void(int&, int)> KeyDown;
   std::function<void(std::string&)> KeyPress;
+  // An input method's pre-edit text at the caret, not yet part of Text
+  // (empty when the composition ends).
+  std::function<void(const std::string& preedit)> Composition;
 };
 
 class Label : public Control {

@@ -58,6 +58,15 @@ class GridEvents {
   // One typed character (UTF-8), or the text an input method composed.
   virtual void KeyPress(std::string& /*text*/) {}
   virtual void KeyUp(int& /*keyCode*/, int /*shift*/) {}
+  // An input method composing while the grid has the focus: the text it has
+  // just committed (UTF-8, may be empty) and its pre-edit text that is still
+  // being converted (empty when the composition has ended or was cancelled).
+  // A grid that shows no composition takes the committed text as typed.
+  virtual void Composition(const std::string& committed, const std::string& /*preedit*/) {
+    if (committed.empty()) return;
+    std::string text = committed;
+    KeyPress(text);
+  }
   // button 1 left, 2 right, 4 middle; x, y in twips relative to the grid.
   virtual void MouseDown(int /*button*/, int /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
   virtual void MouseUp(int /*button*/, int /*shift*/, int32_t /*x*/, int32_t /*y*/) {}

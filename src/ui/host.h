@@ -110,11 +110,13 @@ class Host {
     return std::nullopt;
   }
   // Begins one printed document on the current printer: the canvas of its
-  // first page, or nullptr when no document could be begun (no printer, or
-  // the user cancelled choosing where it goes). Destroying the canvas
-  // without EndDoc abandons the document.
-  virtual std::unique_ptr<PageCanvas> BeginPrintJob(const std::string& title) {
+  // first page, or nullptr when no document could be begun; `cancelled` then
+  // tells that the user cancelled choosing where it goes (the PDF file) rather
+  // than that the printer failed. Destroying the canvas without EndDoc
+  // abandons the document.
+  virtual std::unique_ptr<PageCanvas> BeginPrintJob(const std::string& title, bool& cancelled) {
     (void)title;
+    cancelled = false;
     return nullptr;
   }
 

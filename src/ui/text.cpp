@@ -509,6 +509,20 @@ std::string GeneralText(float value) {
 std::string FloatText(float value) { return NumberText(value, true, false); }
 std::string PlainNumberText(float value) { return NumberText(value, false, true); }
 
+std::optional<double> BoxNumber(std::string_view text) {
+  const std::string t = Trim(ToHalfWidth(text));
+  double value = 0;
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+  if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<int> BoxWholeNumber(std::string_view text, int min, int max) {
+  const std::optional<double> v = BoxNumber(text);
+  if (!v || *v != std::floor(*v) || *v < min || *v > max) return std::nullopt;
+  return static_cast<int>(*v);
+}
+
 std::string ToHalfWidth(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());

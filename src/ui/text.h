@@ -33,6 +33,13 @@ std::size_t CodePoints(std::string_view utf8);
 // +-infinity, which callers range-check.
 double Val(std::string_view text);
 
+// The number a dialog's number box holds: its whole text (full-width digits
+// taken as digits, blanks around it ignored) read as a decimal number;
+// nullopt for a text that is not one ("", "12点", "1e999").
+std::optional<double> BoxNumber(std::string_view text);
+// The same when it is a whole number from min to max; nullopt otherwise.
+std::optional<int> BoxWholeNumber(std::string_view text, int min, int max);
+
 // Rounds half to even into a 16-bit integer; nullopt outside -32768..32767 or
 // for a NaN.
 std::optional<int16_t> ToInt16(double value);

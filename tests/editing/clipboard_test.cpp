@@ -1,7 +1,7 @@
 #include "editing/clipboard.h"
 
 #include "editing/block.h"
-#include "editing/block_commands.h"
+#include "editing/block_menu.h"
 #include "editing/commit.h"
 #include "editing/undo_replay.h"
 #include "editing_fixture.h"

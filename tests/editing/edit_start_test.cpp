@@ -108,9 +108,11 @@ TEST_F(EditStartTest, InputMethodTextStartsAnEditWithAllOfIt) {
   app->frmMain.Grid1.events->KeyDown(key, 0);
   EXPECT_FALSE(Editing());
   ImeCommit("加藤");
-  EXPECT_TRUE(Editing());
+  EXPECT_TRUE(editor().IsEditing());
+  EXPECT_EQ(focus.current, Focus::Grid) << "the grid keeps the focus while the input method works";
   EXPECT_EQ(app->frmMain.txtInput.Text.get(), "加藤");
   EXPECT_EQ(app->frmMain.txtInput.SelStart.get(), 2);
+  EXPECT_EQ(app->frmMain.GText1.Text.get(), "加藤");
   ImeCommit("君");
   Key(vk::Return);
   EXPECT_EQ(sheet().Student[2].Simei, "加藤君");

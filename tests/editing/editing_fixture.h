@@ -170,11 +170,7 @@ class EditingTest : public AppTest<EditingHost> {
       }
     } else if (focus.current == Focus::Input) {
       m.txtInput.KeyDown(code, shift);
-      if (code != 0 && !text.empty()) {
-        std::string t = text;
-        m.txtInput.KeyPress(t);
-        insert(t);
-      }
+      if (code != 0) insert(text);
     }
   }
   // Characters typed one by one: digits, letters and the space bar.
@@ -184,14 +180,17 @@ class EditingTest : public AppTest<EditingHost> {
       Key(vk, ch >= 'A' && ch <= 'Z' ? 1 : 0, std::string(1, ch));
     }
   }
-  // Text an input method hands over: it comes without a key of its own.
-  void ImeCommit(const std::string& text) {
+  // Text an input method commits: it comes without a key of its own.
+  void ImeCommit(const std::string& text) { Compose(text, ""); }
+  // What an input method sends while it composes: the text it commits and
+  // the pre-edit still being converted.
+  void Compose(const std::string& committed, const std::string& preedit) {
     auto& m = app->frmMain;
     if (focus.current == Focus::Grid) {
-      std::string t = text;
-      m.Grid1.events->KeyPress(t);
+      m.Grid1.events->Composition(committed, preedit);
     } else if (focus.current == Focus::Input) {
-      insert(text);
+      m.txtInput.Composition(preedit);
+      insert(committed);
     }
   }
   // What the input line does with a character it keeps.

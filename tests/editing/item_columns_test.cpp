@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/structure_commands.h"
+#include "editing/structure_menu.h"
 #include "editing/undo_replay.h"
 #include "editing_fixture.h"
 #include "sheet/undo.h"

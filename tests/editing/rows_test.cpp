@@ -5,7 +5,7 @@
 
 #include "editing/insert.h"
 #include "editing/sort.h"
-#include "editing/structure_commands.h"
+#include "editing/structure_menu.h"
 #include "editing/undo_replay.h"
 #include "editing_fixture.h"
 #include "sheet/undo.h"

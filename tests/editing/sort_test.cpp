@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "editing/rows.h"
-#include "editing/structure_commands.h"
+#include "editing/structure_menu.h"
 #include "editing/undo_replay.h"
 #include "editing_fixture.h"
 #include "sheet/undo.h"

@@ -11,7 +11,7 @@
 #include "data_file_fixture.h"
 #include "files/file_menu.h"
 #include "settings/frm_settei.h"
-#include "sheet/view.h"
+#include "sheet/view_menu.h"
 
 namespace krv::test {
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "print_fixture.h"
 #include "printing/frm_preview.h"
 #include "printing/frm_print.h"
@@ -108,10 +110,6 @@ TEST_F(FrmPrintTest, TypedValuesAreRangeCheckedAndOthersKeepThePreviousOne) {
     EXPECT_EQ(f.Margin(2), c.margin) << c.text;
   }
   EXPECT_EQ(f.spbMargin[2].Value, 0);
-  // A box left holding something else shows the kept value again.
-  Type(f.txtMargin[2], "x");
-  f.txtMargin[2].LostFocus();
-  EXPECT_EQ(f.txtMargin[2].Text.get(), "0");
   // A fraction that moves the spin button is written back whole.
   Type(f.txtMargin[2], "12.6");
   EXPECT_EQ(f.txtMargin[2].Text.get(), "13");
@@ -127,13 +125,57 @@ TEST_F(FrmPrintTest, TypedValuesAreRangeCheckedAndOthersKeepThePreviousOne) {
     Type(f.txtCopies, c.text);
     EXPECT_EQ(f.Copies(), c.copies) << c.text;
   }
-  // A number far beyond any count leaves the box showing the kept one.
-  Type(f.txtCopies, "1e300");
-  f.txtCopies.LostFocus();
-  EXPECT_EQ(f.txtCopies.Text.get(), "1");
   f.Unload();
   EXPECT_EQ(s.Print.PrintMargin[2], 13);
   EXPECT_EQ(s.Print.PrintCopies, 1);
+}
+
+// A box holding a number the dialog does not take is refused before the
+// dialog prints, previews or closes: the message names the range, the box
+// shows the kept value again and the dialog stays; a third digit typed into
+// a margin is never dropped silently.
+TEST_F(FrmPrintTest, BoxesOutOfRangeAreRefusedWithTheRangeBeforeAnythingIsDone) {
+  AddStudents(1);
+  const std::string kMargin = "余白は 0 から 200 までの数値（mm単位）で入力してください。";
+  const std::string kCopies = "印刷部数は 1 から 99 までの整数で入力してください。";
+  const std::function<void(FrmPrint&)> actions[] = {
+      [](FrmPrint& f) { f.cmdPrint_Click(); },
+      [](FrmPrint& f) { f.cmdPreview_Click(); },
+      [](FrmPrint& f) { f.cmdCancel_Click(); },
+      [](FrmPrint& f) {
+        bool cancel = false;
+        f.Form_QueryUnload(cancel, 0);
+        if (!cancel) f.Unload();
+      },
+  };
+  for (const auto& act : actions) {
+    host.printJobs.clear();
+    FrmPrint& f = Open();
+    for (const char* typed : {"2", "25", "250"}) Type(f.txtMargin[1], typed);
+    EXPECT_EQ(f.txtMargin[1].Text.get(), "250");  // the box keeps what was typed
+    host.messages.clear();
+    act(f);
+    EXPECT_TRUE(f.IsLoaded());
+    EXPECT_EQ(host.MessageTexts(), (Strings{kMargin}));
+    EXPECT_EQ(f.txtMargin[1].Text.get(), "25");
+    EXPECT_TRUE(host.printJobs.empty());
+
+    for (const char* typed : {"100", "0", "2.4", "x"}) {
+      Type(f.txtCopies, typed);
+      host.messages.clear();
+      act(f);
+      EXPECT_TRUE(f.IsLoaded()) << typed;
+      EXPECT_EQ(host.MessageTexts(), (Strings{kCopies})) << typed;
+      EXPECT_EQ(f.txtCopies.Text.get(), std::to_string(f.Copies())) << typed;
+    }
+    host.messages.clear();
+    act(f);
+    EXPECT_TRUE(host.messages.empty());
+    if (f.IsLoaded()) f.Unload();
+    if (app->Dialog<FrmPreview>().IsLoaded()) app->Dialog<FrmPreview>().Unload();
+    EXPECT_EQ(s.Print.PrintMargin[1], 25);
+    s.Print.PrintMargin[1] = 15;
+  }
 }
 
 TEST_F(FrmPrintTest, SpinButtonsWriteTheirValueIntoTheBox) {

@@ -76,8 +76,8 @@ TEST_F(PrintTest, ClassCountsRefuseClassesWithoutAPage) {
 TEST_F(PrintTest, AClassRowTooTallForAPageIsPrintedAlone) {
   options.option[kOptHeaderEvery] = false;
   AddStudents(3, 1);
-  s.Student[s.RowIdx[2]].RowHeight = 8000;
-  s.Student[s.RowIdx[3]].RowHeight = 8000;
+  m.Grid1.SetRowHeight(3, 8000);
+  m.Grid1.SetRowHeight(4, 8000);
   const Drawing d = PrintByKumi(5000, 2000);
   ASSERT_EQ(d.Pages().size(), 3u);
   EXPECT_EQ(Names(d, 1), (Strings{"生徒2"}));

@@ -112,6 +112,14 @@ TEST_F(PrintTest, ATitleFontWithoutASizePrintsInTheSheetFont) {
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->font.size, s.Fonts.DefFontSize);
   EXPECT_EQ(title->font.name, s.Fonts.DefFontName);
+
+  // Only the size chosen in the font dialog, the face left as it was.
+  s.Fonts.TitleFont.Size = 16;
+  const Drawing sized = Print(5000, 5000);
+  title = sized.Find(0, "成績一覧");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->font.size, 16);
+  EXPECT_EQ(title->font.name, s.Fonts.DefFontName);
 }
 
 TEST_F(PrintTest, EmptyTitleIsNeitherPrintedNorReserved) {
@@ -154,7 +162,7 @@ TEST_F(PrintTest, AColumnTooWideForAnyPageIsPrintedAloneRatherThanForever) {
 TEST_F(PrintTest, ARowTooTallForAnyPageIsPrintedAloneRatherThanForever) {
   options.option[kOptHeaderEvery] = false;
   AddStudents(3);
-  s.Student[s.RowIdx[2]].RowHeight = 8000;
+  m.Grid1.SetRowHeight(3, 8000);
   const Drawing d = Print(5000, 2000);
   ASSERT_EQ(d.Pages().size(), 3u);
   EXPECT_EQ(Names(d, 0), (Strings{"生徒1"}));
@@ -162,26 +170,36 @@ TEST_F(PrintTest, ARowTooTallForAnyPageIsPrintedAloneRatherThanForever) {
   EXPECT_EQ(Names(d, 2), (Strings{"生徒3"}));
 }
 
-TEST_F(PrintTest, ARowWithoutAHeightTakesTheGridsAndKeepsIt) {
+// Heights changed on screen (行高さ > 変更) reach only the grid until the sheet
+// is saved and opened again; the page follows the grid.
+TEST_F(PrintTest, RowsPrintAtTheHeightTheGridShowsNotAnOlderStoredOne) {
   AddStudents(1);
-  auto& st = s.Student[s.RowIdx[1]];
-  st.RowHeight = 0;
-  m.Grid1.SetRowHeight(2, 450);
-  const Drawing d = Print(5000, 5000);
-  EXPECT_EQ(st.RowHeight, 450);
-  const DrawnItem box = d.Boxes(0).back();
-  EXPECT_EQ(box.y2 - box.y, 450);
-}
-
-TEST_F(PrintTest, HeaderRowsOfASheetNotYetSavedTakeTheGridsHeight) {
-  s.Disp.HeaderRowHeight = {0, 0};
+  s.Student[s.RowIdx[1]].RowHeight = 300;
+  s.Disp.HeaderRowHeight = {300, 300};
   m.Grid1.SetRowHeight(0, 260);
   m.Grid1.SetRowHeight(1, 280);
+  m.Grid1.SetRowHeight(2, 1134);
   const Drawing d = Print(5000, 5000);
   const auto boxes = d.Boxes(0);
+  ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.front().y2 - boxes.front().y, 260);
-  EXPECT_EQ(boxes.back().y2 - boxes.back().y, 280);
-  EXPECT_EQ(boxes.back().y, 260);
+  EXPECT_EQ(boxes.back().y, 260 + 280);
+  EXPECT_EQ(boxes.back().y2 - boxes.back().y, 1134);
+}
+
+// A row hidden on screen (height 0) prints nothing and takes no room; the
+// next student's row stands where it would have.
+TEST_F(PrintTest, ARowOfHeightZeroPrintsNothing) {
+  AddStudents(3);
+  m.Grid1.SetRowHeight(3, 0);
+  for (bool byKumi : {false, true}) {
+    const Drawing d = byKumi ? PrintByKumi(5000, 5000) : Print(5000, 5000);
+    EXPECT_EQ(Names(d, 0), (Strings{"生徒1", "生徒3"})) << byKumi;
+    const DrawnItem* third = d.Find(0, "生徒3");
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->y, 300 * 3 + kPad) << byKumi;
+    for (const DrawnItem& box : d.Boxes(0)) EXPECT_GT(box.y2, box.y) << byKumi;
+  }
 }
 
 TEST_F(PrintTest, ASheetWithoutStudentsPrintsItsHeaderRowsOnEveryStrip) {

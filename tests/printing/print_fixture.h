@@ -20,7 +20,8 @@ class PrintTest : public SheetTest {
  protected:
   void SetUp() override {
     StartUpSheet(*app);
-    s.Disp.HeaderRowHeight = {300, 300};
+    m.Grid1.SetRowHeight(0, 300);
+    m.Grid1.SetRowHeight(1, 300);
     s.Fonts.TitleFont = TitleFontRec{"ＭＳ Ｐゴシック", 14, 0, 0, 0};
     // Row number, class, sex, number, name, two items of term 1 viewpoint 1.
     UseColumns({0, 1, 2, 3, 4, ColItem(0, 0, 1), ColItem(0, 0, 2)}, {500, 500, 500, 500, 1200, 600, 600});
@@ -39,12 +40,13 @@ class PrintTest : public SheetTest {
     }
   }
 
-  // Appends n students of class `kumi` named 生徒<k>, 300 twips high.
+  // Appends n students of class `kumi` named 生徒<k>, their grid rows 300 twips
+  // high.
   void AddStudents(int n, int kumi = 1) {
     for (int i = 0; i < n; ++i) {
       const int k = ++added;
-      const int slot = AppendStudent(s, kumi, 1, k, "生徒" + std::to_string(k));
-      s.Student[slot].RowHeight = 300;
+      AppendStudent(s, kumi, 1, k, "生徒" + std::to_string(k));
+      m.Grid1.SetRowHeight(s.RowIdx[0] + 1, 300);
     }
   }
 

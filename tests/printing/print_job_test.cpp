@@ -148,6 +148,24 @@ TEST_F(PrintJobTest, AJobThatCannotBeginEndsTheRunAndKeepsTheDialog) {
   EXPECT_EQ(f.MousePointer, ui::kPointerDefault);
 }
 
+// Cancelling the PDF file dialog of a copy is the teacher's cancel: the run
+// ends and the dialog closes, as ｷｬﾝｾﾙ during a run does.
+TEST_F(PrintJobTest, CancellingWhereACopyGoesEndsTheRunAndClosesTheDialog) {
+  for (int at : {0, 1}) {
+    host.printJobs.clear();
+    host.printJobTitles.clear();
+    host.cancelPrintJobAt = at;
+    FrmPrint& f = Open(3);
+    f.cmdPrint_Click();
+    EXPECT_EQ(host.printJobTitles.size(), static_cast<size_t>(at + 1));
+    EXPECT_EQ(host.printJobs.size(), static_cast<size_t>(at));
+    EXPECT_FALSE(f.IsLoaded()) << at;
+    EXPECT_EQ(f.PrintIdle, -1);
+    EXPECT_EQ(f.MousePointer, ui::kPointerDefault);
+    EXPECT_TRUE(host.messages.empty());
+  }
+}
+
 TEST_F(PrintJobTest, TheJobUsesTheDialogsBoxesNotTheSavedSettings) {
   FrmPrint& f = Open(1);
   f.chkPrint[kOptPageNumber].Value = 0;

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "files/frm_bind.h"
-#include "qt/bind_view.h"
+#include "qt/binder_dialog_view.h"
 #include "qt/settei_view.h"
 #include "settings/frm_settei.h"
 #include "settings/settei_command.h"

@@ -35,6 +35,10 @@ struct Recorder : ui::GridEvents {
   }
   void KeyUp(int& key, int shift) override { ups.push_back({key, shift}); }
   void KeyPress(std::string& text) override { typed.push_back(text); }
+  std::vector<std::pair<std::string, std::string>> composed;
+  void Composition(const std::string& committed, const std::string& preedit) override {
+    composed.push_back({committed, preedit});
+  }
   void MouseDown(int button, int shift, int32_t x, int32_t y) override { mouseDowns.push_back({button, shift, x, y}); }
   void GotFocus() override { ++focusIns; }
   void LostFocus() override { ++focusOuts; }
@@ -312,20 +316,14 @@ TEST_F(GridWidgetTest, ReportsItsCellsAsAnAccessibleTable) {
 }
 
 TEST_F(GridWidgetTest, InputMethodTextAndContextMenu) {
-  QInputMethodEvent commit;
-  commit.setCommitString(QString::fromUtf8("あ"));
-  QApplication::sendEvent(widget, &commit);
-  EXPECT_EQ(events.typed, std::vector<std::string>{"あ"});
-
-  int imeStarts = 0;
-  widget->onImeStart = [&](QInputMethodEvent* e) {
-    ++imeStarts;
-    EXPECT_EQ(e->preeditString(), QString::fromUtf8("か"));
-  };
+  using Composed = std::vector<std::pair<std::string, std::string>>;
   QInputMethodEvent preedit(QString::fromUtf8("か"), {});
   QApplication::sendEvent(widget, &preedit);
-  EXPECT_EQ(imeStarts, 1);
-  EXPECT_EQ(events.typed.size(), 1u);
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUtf8("書"));
+  QApplication::sendEvent(widget, &commit);
+  EXPECT_EQ(events.composed, (Composed{{"", "か"}, {"書", ""}}));
+  EXPECT_TRUE(events.typed.empty()) << "input-method text is no key's character";
 
   grid.Select(4, 3, 4, 3);
   const QRect cell = widget->CellPixelRect(4, 3).translated(widget->viewport()->geometry().topLeft());

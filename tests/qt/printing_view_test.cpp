@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -115,6 +117,34 @@ TEST_F(PrintingViewTest, ThePrintDialogOpensModelesslyAndLoadsAfreshEachTime) {
   mnuFilePrint_Click(*app);
   EXPECT_TRUE(form.IsLoaded());
   EXPECT_EQ(form.txtMargin[0].Text.get(), "33");
+}
+
+// Cancelling the PDF file dialog of a copy ends the run and closes the print
+// dialog, as its ｷｬﾝｾﾙ does; nothing is left open.
+TEST_F(PrintingViewTest, CancellingThePdfFileDialogClosesThePrintDialog) {
+  ASSERT_TRUE(host.SelectPrinter("PDF"));
+  mnuFilePrint_Click(*app);
+  FrmPrint& form = app->Dialog<FrmPrint>();
+  ASSERT_NE(host.WidgetOf(&form), nullptr);
+  // The run lets waiting events in before each copy: the file dialog is
+  // looked for until it shows.
+  bool asked = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      asked = true;
+      files->reject();
+    }
+  });
+  poll.start(10);
+  form.cmdPrint_Click();
+  settle();
+  EXPECT_TRUE(asked);
+  EXPECT_FALSE(form.IsLoaded());
+  EXPECT_EQ(host.WidgetOf(&form), nullptr);
+  EXPECT_EQ(form.PrintIdle, -1);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(w != main.get() && w->isVisible()) << w->metaObject()->className();
 }
 
 TEST_F(PrintingViewTest, ThePreviewDrawsItsPageOnThePicture) {

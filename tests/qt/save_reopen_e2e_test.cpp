@@ -20,7 +20,7 @@
 #include "qt/main_window.h"
 #include "qt/qt_host.h"
 #include "sheet/app.h"
-#include "sheet/view.h"
+#include "sheet/view_menu.h"
 #include "ui/text.h"
 
 namespace krv::qt {

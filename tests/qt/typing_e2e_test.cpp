@@ -1,47 +1,13 @@
 // The real window typed into: keys go to whichever widget has the focus, as
 // on the keyboard, and must reach the records, the totals and the cells.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <memory>
-
-#include "app/commands.h"
-#include "app/startup.h"
-#include "qt/grid_widget.h"
-#include "qt/main_window.h"
-#include "qt/qt_host.h"
-#include "sheet/app.h"
-#include "sheet/view.h"
+#include "sheet/view_menu.h"
+#include "window_fixture.h"
 
 namespace krv::qt {
 namespace {
 
-class TypingE2E : public ::testing::Test {
+class TypingE2E : public WindowTest {
  protected:
-  void SetUp() override {
-    qputenv("XDG_CONFIG_HOME", QByteArray("/tmp/krv-e2e-config"));
-    app = std::make_unique<App>(host);
-    BindMainCommands(*app);
-    window = std::make_unique<MainWindow>(*app, host);
-    MainForm_Load(*app, {});
-    window->resize(900, 600);
-    window->show();
-    window->activateWindow();
-    window->Grid().setFocus();
-    QApplication::processEvents();
-  }
-
-  void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
-    for (auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-      QWidget* target = QApplication::focusWidget();
-      ASSERT_NE(target, nullptr);
-      QKeyEvent e(type, k, mods, text);
-      QApplication::sendEvent(target, &e);
-      QApplication::processEvents();
-    }
-  }
   void type(const QString& text) {
     for (QChar c : text) {
       const int k = c.isDigit() ? Qt::Key_0 + c.digitValue() : c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A')
@@ -49,14 +15,6 @@ class TypingE2E : public ::testing::Test {
       key(k, Qt::NoModifier, QString(c));
     }
   }
-  void goTo(int row, int col) {
-    app->frmMain.Grid1.Select(row, col, row, col);
-    QApplication::processEvents();
-  }
-
-  QtHost host;
-  std::unique_ptr<App> app;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(TypingE2E, ANameMarksAndAWeightReachTheRecordsAndTotals) {

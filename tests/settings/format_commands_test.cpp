@@ -2,7 +2,7 @@
 
 #include "format_fixture.h"
 #include "settings/format_commands.h"
-#include "settings/formatting_commands.h"
+#include "settings/format_menu.h"
 #include "sheet/undo.h"
 
 namespace krv::test {

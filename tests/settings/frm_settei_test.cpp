@@ -166,23 +166,54 @@ TEST_F(FrmSetteiTest, EvaluationOptionsExcludeEachOther) {
   EXPECT_EQ(s.GOption(), 0.0f);
 }
 
-TEST_F(FrmSetteiTest, OkReplacesCountsThatAreNotAllowedByTheSpinValue) {
+// A count box never stores another number than the one typed: OK refuses a
+// text that is not a whole number of the box's range, names the range, shows
+// the bar's value again and stays open.
+TEST_F(FrmSetteiTest, OkRefusesCountsOutOfRangeAndTheBoxShowsWhatIsKept) {
   AddStudent("a");
   AddStudent("b");
-  RunDialog([](FrmSettei& d) {
-    Type(d.txtKantenNum[0], "7");
-    Type(d.txtKantenNum[0], "20");  // the spin stays at 7
-    Type(d.txtKantenNum[1], "abc");
-    Type(d.txtKantenNum[2], "2.5");  // rounds to 2
+  const std::string kItems = "項目数は 1 から 16 までの整数で入力してください。";
+  RunDialog([&](FrmSettei& d) {
+    Type(d.txtKantenNum[0], "9");
+    for (const char* text : {"99", "99999999999", "20", "0", "-1", "9.4", "abc", "", "9点"}) {
+      host.messages.clear();
+      Type(d.txtKantenNum[0], text);
+      Leave(d.txtKantenNum[0]);
+      EXPECT_TRUE(host.messages.empty()) << text;  // leaving the box says nothing yet
+      d.cmdOK_Click();
+      EXPECT_TRUE(d.IsLoaded()) << text;
+      EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{kItems})) << text;
+      EXPECT_EQ(d.txtKantenNum[0].Text.get(), "9") << text;
+    }
+    Type(d.txtKantenNum[1], "１２");  // full-width digits from the input method
+    Type(d.txtKantenNum[2], " 16 ");
     Click(d.chkViewNum);
-    Type(d.txtViewNum, "5");
+    host.messages.clear();
     Type(d.txtViewNum, "900");
     d.cmdOK_Click();
+    EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"表示行数は 2 から 600 までの整数で入力してください。"}));
+    EXPECT_EQ(d.txtViewNum.Text.get(), "2");
+    EXPECT_EQ(d.SSTab1.Tab.get(), 2);
+    Type(d.txtViewNum, "5");
+    d.cmdOK_Click();
+    EXPECT_FALSE(d.IsLoaded());
   });
-  EXPECT_EQ(s.Disp.KantenNum[0][0], 7);
-  EXPECT_EQ(s.Disp.KantenNum[0][1], 5);
-  EXPECT_EQ(s.Disp.KantenNum[0][2], 2);
+  EXPECT_EQ(s.Disp.KantenNum[0][0], 9);
+  EXPECT_EQ(s.Disp.KantenNum[0][1], 12);
+  EXPECT_EQ(s.Disp.KantenNum[0][2], 16);
   EXPECT_EQ(s.Head.ViewNum, 5);
+}
+
+// A count outside 1..16 read from a damaged file shows as the one OK stores.
+TEST_F(FrmSetteiTest, ACountOutOfRangeFromTheFileShowsAsTheNearestAllowed) {
+  for (int t = 0; t < 3; ++t)
+    for (int v = 0; v < 5; ++v) s.Disp.KantenNum[t][v] = 5;
+  s.Disp.KantenNum[1][2] = 40;
+  RunDialog([](FrmSettei& d) {
+    EXPECT_EQ(d.txtKantenNum[7].Text.get(), "16");
+    d.cmdOK_Click();
+  });
+  EXPECT_EQ(s.Disp.KantenNum[1][2], 16);
 }
 
 TEST_F(FrmSetteiTest, CancelCopiesNothing) {

@@ -13,7 +13,7 @@
 #include "sheet/init.h"
 #include "sheet/sheet.h"
 #include "sheet/sync.h"
-#include "sheet/view.h"
+#include "sheet/view_menu.h"
 #include "support/sheet_fixture.h"
 
 namespace krv::test {

@@ -146,9 +146,10 @@ std::optional<ui::PrinterSettings> FakeHost::PrinterSetupDialog(const ui::Printe
   return answer;
 }
 
-std::unique_ptr<ui::PageCanvas> FakeHost::BeginPrintJob(const std::string& title) {
+std::unique_ptr<ui::PageCanvas> FakeHost::BeginPrintJob(const std::string& title, bool& cancelled) {
   printJobTitles.push_back(title);
-  if (!printer || failPrintJobs) return nullptr;
+  cancelled = static_cast<int>(printJobTitles.size()) - 1 == cancelPrintJobAt;
+  if (!printer || failPrintJobs || cancelled) return nullptr;
   CanvasGeometry g{printer->paperWidth, printer->paperHeight, printer->printableWidth, printer->printableHeight,
                    printerTwipsPerPixel};
   auto drawing = std::make_shared<Drawing>();

@@ -135,7 +135,8 @@ class FakeHost : public ui::Host {
   // properties set and the printers selected are recorded, those in
   // `refusedProperties` refused. Each document begun is a recording canvas
   // of the printer's geometry, its drawing kept in `printJobs`; with
-  // `failPrintJobs` none can be begun.
+  // `failPrintJobs` none can be begun, and the job numbered
+  // `cancelPrintJobAt` (0 the first) is cancelled where its output is chosen.
   std::optional<ui::PrinterSettings> printer = DefaultPrinter();
   std::vector<std::string> printerNames{"Fake Printer"};
   std::deque<std::optional<ui::PrinterSettings>> printerDialogAnswers;
@@ -146,6 +147,7 @@ class FakeHost : public ui::Host {
   std::vector<std::shared_ptr<Drawing>> printJobs;
   std::vector<std::string> printJobTitles;
   bool failPrintJobs = false;
+  int cancelPrintJobAt = -1;
   double printerTwipsPerPixel = 2.4;
   static ui::PrinterSettings DefaultPrinter();
   std::vector<std::string> PrinterNames() override { return printer ? printerNames : std::vector<std::string>{}; }
@@ -154,7 +156,7 @@ class FakeHost : public ui::Host {
   bool SetPrinterProperty(ui::PrinterProperty property, int value) override;
   std::optional<ui::PrinterSettings> PrinterSetupDialog(const ui::PrinterSettings& preset, ui::Form* owner,
                                                         int32_t flags) override;
-  std::unique_ptr<ui::PageCanvas> BeginPrintJob(const std::string& title) override;
+  std::unique_ptr<ui::PageCanvas> BeginPrintJob(const std::string& title, bool& cancelled) override;
 
   // Each reading of the clock moves it on by this much, so that a loop that
   // waits for the clock always ends.

@@ -1,4 +1,4 @@
-#include "qt/bind.h"
+#include "qt/widget_binding.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "editing/block_commands.h"
+#include "editing/block_menu.h"
 
 #include "editing/clipboard.h"
 #include "editing/fills.h"

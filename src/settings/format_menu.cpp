@@ -1,4 +1,4 @@
-#include "settings/formatting_commands.h"
+#include "settings/format_menu.h"
 
 #include "settings/format_commands.h"
 #include "settings/frm_format.h"

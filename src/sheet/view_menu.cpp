@@ -1,4 +1,4 @@
-#include "sheet/view.h"
+#include "sheet/view_menu.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "editing/structure_commands.h"
+#include "editing/structure_menu.h"
 
 #include "editing/insert.h"
 #include "editing/sort.h"

@@ -1,4 +1,4 @@
-#include "qt/bind_view.h"
+#include "qt/binder_dialog_view.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "files/frm_bind.h"
-#include "qt/bind.h"
+#include "qt/widget_binding.h"
 #include "qt/units.h"
 
 namespace krv::qt {

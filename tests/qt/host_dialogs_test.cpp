@@ -1,0 +1,149 @@
+// The host's message boxes and font dialog on the real toolkit: a Yes/No
+// question cannot be escaped, and the font dialog keeps the sheet's face name
+// unless another face is picked.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QTranslator>
+#include <functional>
+
+#include "qt/fonts.h"
+#include "qt/qt_host.h"
+#include "ui/grid.h"
+
+namespace krv::qt {
+namespace {
+
+// Runs `step` on the modal window once it is shown (the call that opened it
+// is still waiting).
+void WhenModal(std::function<void(QWidget&)> step) {
+  QTimer::singleShot(0, [step = std::move(step)] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    step(*modal);
+  });
+}
+
+// Escape as the keyboard sends it: to the focused button first.
+void PressEscape(QWidget& window) {
+  QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+}
+
+void Press(QMessageBox& box, QMessageBox::StandardButton which) {
+  QAbstractButton* b = box.button(which);
+  ASSERT_NE(b, nullptr);
+  b->click();
+}
+
+TEST(QtHostMsgBox, EscapeAndTheCloseBoxLeaveAYesNoQuestionOpen) {
+  QtHost host;
+  bool stayed = false;
+  WhenModal([&](QWidget& w) {
+    auto& box = dynamic_cast<QMessageBox&>(w);
+    PressEscape(box);
+    box.close();
+    QApplication::processEvents();
+    stayed = box.isVisible();
+    Press(box, QMessageBox::Yes);
+  });
+  EXPECT_EQ(host.MsgBox("ファイルを保存しますか", ui::Buttons::YesNo, ui::Icon::None, "KRV"), ui::Answer::Yes);
+  EXPECT_TRUE(stayed);
+
+  WhenModal([](QWidget& w) { Press(dynamic_cast<QMessageBox&>(w), QMessageBox::No); });
+  EXPECT_EQ(host.MsgBox("ファイルを保存しますか。", ui::Buttons::YesNo, ui::Icon::None, "KRV"), ui::Answer::No);
+}
+
+TEST(QtHostMsgBox, EscapeStillAnswersABoxThatHasACancelOrOnlyOK) {
+  QtHost host;
+  WhenModal([](QWidget& w) { PressEscape(w); });
+  EXPECT_EQ(host.MsgBox("ファイルを保存しますか。", ui::Buttons::YesNoCancel, ui::Icon::None, "KRV"),
+            ui::Answer::Cancel);
+  WhenModal([](QWidget& w) { PressEscape(w); });
+  EXPECT_EQ(host.MsgBox("ファイルは開かれていません。", ui::Buttons::OK, ui::Icon::None, "KRV"), ui::Answer::OK);
+}
+
+// Opens the font dialog on `font`, lets `step` work in it, then presses OK.
+bool ChooseWith(QtHost& host, ui::Font& font, std::function<void(QFontDialog&)> step, QString* shownFamily) {
+  WhenModal([&](QWidget& w) {
+    auto& dialog = dynamic_cast<QFontDialog&>(w);
+    if (shownFamily) *shownFamily = dialog.currentFont().family();
+    step(dialog);
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    buttons->button(QDialogButtonBox::Ok)->click();
+  });
+  return host.ChooseFont(font);
+}
+
+TEST(QtHostFontDialog, AWindowsFaceIsShownThroughTheMappingAndKeptWhenOnlyTheSizeChanges) {
+  QtHost host;
+  ui::Font font{"ＭＳ ゴシック", 10.0f, false, false, false};
+  QString shown;
+  ASSERT_TRUE(ChooseWith(
+      host, font,
+      [](QFontDialog& d) {
+        QFont f = d.currentFont();
+        f.setPointSizeF(14);
+        d.setCurrentFont(f);
+      },
+      &shown));
+  EXPECT_EQ(shown.compare(SubstituteFamily(QStringLiteral("ＭＳ ゴシック")), Qt::CaseInsensitive), 0)
+      << shown.toStdString();
+  EXPECT_EQ(font.name, "ＭＳ ゴシック");
+  EXPECT_FLOAT_EQ(font.size, 14.0f);
+
+}
+
+// With the toolkit's Japanese texts, as the program runs, the dialog's own
+// style text ("標準") names no style of the face; the preset names it.
+TEST(QtHostFontDialog, OkWithoutAChangeKeepsTheWholeFont) {
+  QTranslator japanese;
+  const bool translated = japanese.load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+                          QApplication::installTranslator(&japanese);
+  QtHost host;
+  for (const ui::Font& before : {ui::Font{"ＭＳ 明朝", 10.0f, false, false, false},
+                                 ui::Font{"ＭＳ ゴシック", 11.0f, true, false, false},
+                                 ui::Font{"ＭＳ 明朝", 12.0f, false, true, false}}) {
+    ui::Font font = before;
+    ASSERT_TRUE(ChooseWith(host, font, [](QFontDialog&) {}, nullptr));
+    EXPECT_EQ(font, before) << before.name << " " << before.size;
+  }
+  if (translated) QApplication::removeTranslator(&japanese);
+}
+
+TEST(QtHostFontDialog, AnotherFacePickedIsStoredByItsName) {
+  QtHost host;
+  const QString mapped = SubstituteFamily(QStringLiteral("ＭＳ ゴシック"));
+  QString other;
+  for (const QString& f : QFontDatabase::families())
+    if (f.compare(mapped, Qt::CaseInsensitive) != 0 && QFontDatabase::isScalable(f)) {
+      other = f;
+      break;
+    }
+  if (other.isEmpty()) GTEST_SKIP() << "only one scalable face installed";
+  ui::Font font{"ＭＳ ゴシック", 10.0f, false, false, false};
+  ASSERT_TRUE(ChooseWith(
+      host, font,
+      [&](QFontDialog& d) {
+        QFont f(other);
+        f.setPointSizeF(10);
+        d.setCurrentFont(f);
+      },
+      nullptr));
+  EXPECT_EQ(QString::fromStdString(font.name).compare(other, Qt::CaseInsensitive), 0) << font.name;
+}
+
+}  // namespace
+}  // namespace krv::qt

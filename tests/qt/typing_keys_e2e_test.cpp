@@ -1,0 +1,83 @@
+// Keys a text box owns, pressed inside a cell edit of the real window, with
+// the key texts X11 gives them ("\b" for BackSpace, "\x7f" for Delete, the
+// control characters of Ctrl+letter).
+#include <QClipboard>
+#include <string>
+#include <vector>
+
+#include "window_fixture.h"
+
+namespace krv::qt {
+namespace {
+
+struct K {
+  int key;
+  Qt::KeyboardModifiers mods;
+  std::string text;
+};
+
+const K kBackSpace{Qt::Key_Backspace, Qt::NoModifier, "\b"};
+const K kDelete{Qt::Key_Delete, Qt::NoModifier, "\x7f"};
+const K kHome{Qt::Key_Home, Qt::NoModifier, ""};
+const K kEnd{Qt::Key_End, Qt::NoModifier, ""};
+const K kLeft{Qt::Key_Left, Qt::NoModifier, ""};
+const K kShiftHome{Qt::Key_Home, Qt::ShiftModifier, ""};
+const K kF2{Qt::Key_F2, Qt::NoModifier, ""};
+const K kEnter{Qt::Key_Return, Qt::NoModifier, "\r"};
+// Ctrl+letter: X11 gives the control character of the letter as its text.
+K Ctrl(char letter) { return {Qt::Key_A + (letter - 'A'), Qt::ControlModifier, std::string(1, letter - 'A' + 1)}; }
+K Char(char c) {
+  const int key = c >= '0' && c <= '9' ? Qt::Key_0 + (c - '0') : Qt::Key_A + (c - 'a');
+  return {key, Qt::NoModifier, std::string(1, c)};
+}
+
+struct KeysCase {
+  const char* name;
+  const char* cellBefore;  // the name cell of the first student
+  std::vector<K> keys;
+  const char* cellAfter;
+  const char* clipboard;  // after the keys; nullptr: not looked at
+};
+
+class TypingKeysE2E : public WindowTest, public ::testing::WithParamInterface<KeysCase> {
+ protected:
+  static void send(const K& k) { key(k.key, k.mods, QString::fromStdString(k.text)); }
+};
+
+TEST_P(TypingKeysE2E, ActOnTheTextOfTheEdit) {
+  const KeysCase& c = GetParam();
+  auto& g = app->frmMain.Grid1;
+  g.Select(2, 4, 2, 4);
+  if (*c.cellBefore) {
+    for (char ch : std::string(c.cellBefore)) send(Char(ch));
+    send(kEnter);
+    g.Select(2, 4, 2, 4);
+  }
+  QApplication::clipboard()->clear();
+  for (const K& k : c.keys) send(k);
+  send(kEnter);
+  EXPECT_EQ(g.TextMatrix(2, 4), c.cellAfter);
+  EXPECT_EQ(app->s.Student[app->s.RowIdx[1]].Simei, c.cellAfter);
+  if (c.clipboard) {
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.clipboard);
+  }
+  EXPECT_EQ(QApplication::focusWidget(), gridWidget());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TypingKeysE2E,
+    ::testing::Values(
+        KeysCase{"BackSpaceInATypedEdit", "", {Char('1'), Char('2'), kBackSpace}, "1", nullptr},
+        KeysCase{"BackSpaceAfterF2", "85", {kF2, kBackSpace}, "8", nullptr},
+        KeysCase{"HomeThenDelete", "85", {kF2, kHome, kDelete}, "5", nullptr},
+        KeysCase{"LeftMovesTheCaretAfterF2", "85", {kF2, kLeft, kBackSpace}, "5", nullptr},
+        KeysCase{"HomeKeepsATypedEditOpen", "", {Char('7'), kHome, Char('1')}, "17", nullptr},
+        KeysCase{"ShiftHomeSelectsWhatTypingReplaces", "85", {kF2, kShiftHome, Char('6')}, "6", nullptr},
+        KeysCase{"SelectAllCopyPaste", "85", {kF2, Ctrl('A'), Ctrl('C'), kEnd, Ctrl('V')}, "8585", "85"},
+        KeysCase{"CutThenPasteTwice", "85", {kF2, Ctrl('A'), Ctrl('X'), Ctrl('V'), Ctrl('V')}, "8585", "85"},
+        KeysCase{"CutLeavesTheCellEmpty", "85", {kF2, Ctrl('A'), Ctrl('X')}, "", "85"},
+        KeysCase{"UndoTakesBackABackSpace", "", {Char('1'), Char('2'), kBackSpace, Ctrl('Z')}, "12", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace krv::qt
