@@ -1,22 +1,29 @@
 #!/usr/bin/env bash
-# Builds the data file reader's libFuzzer target (not part of the default
-# build): build-fuzz/fuzz_reader. Needs clang with libFuzzer.
-#   fuzz/build.sh                 build
-#   fuzz/build.sh run [SECONDS]   build, make a seed corpus, fuzz (default 180 s)
+# Builds the fuzz harnesses as libFuzzer programs in build-fuzz/ (needs clang)
+# and runs them by hand; ./dev test only replays the seed corpora.
+#   fuzz/build.sh                       build every harness
+#   fuzz/build.sh run NAME [SECONDS]    build, then fuzz one harness (default 600 s)
+# Harnesses: reader earlier binder paste settings roundtrip. A run starts from
+# fuzz/corpus/NAME and keeps what it finds in build-fuzz/corpus/NAME; a crash
+# is written to build-fuzz/crashes/NAME/. Once mended, add the crashing input
+# to fuzz/corpus/NAME so that the tests replay it from then on.
+# KRV_FUZZ_WORKERS (default 1) runs that many processes side by side.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build-fuzz
-mkdir -p "$out"
-sources=$(find src -name '*.cpp' -not -path 'src/qt/*' -not -name main.cpp | sort)
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -Isrc -Itests $sources tests/support/fake_host.cpp fuzz/fuzz_reader.cpp \
-  $(pkg-config --cflags --libs libsodium) -o "$out/fuzz_reader"
-echo "built $out/fuzz_reader"
+harnesses=(reader earlier binder paste settings roundtrip)
+
+cmake -S . -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKRV_FUZZ=ON -DKRV_TESTS=OFF >/dev/null
+cmake --build "$out" -j "${KRV_FUZZ_BUILD_JOBS:-6}" --target "${harnesses[@]/#/fuzz_}"
+
 if [ "${1:-}" = run ]; then
-  corpus="$out/corpus"
-  mkdir -p "$corpus" "$out/crashes"
-  KRV_FUZZ_SEEDS="$corpus" "$out/fuzz_reader" || true
-  "$out/fuzz_reader" -max_total_time="${2:-180}" -max_len=65536 -timeout=10 \
-    -artifact_prefix="$out/crashes/" "$corpus"
+  name=${2:?usage: fuzz/build.sh run NAME [SECONDS]}
+  workers=${KRV_FUZZ_WORKERS:-1}
+  mkdir -p "$out/corpus/$name" "$out/crashes/$name"
+  cd "$out"
+  parallel=()
+  [ "$workers" -gt 1 ] && parallel=(-fork="$workers")
+  "./fuzz/fuzz_$name" -max_total_time="${3:-600}" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \
+    "${parallel[@]}" -print_final_stats=1 -artifact_prefix="crashes/$name/" "corpus/$name" "../fuzz/corpus/$name"
 fi
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -Isrc $sources fuzz/fuzz_earlier.cpp $(pkg-config --cflags --libs libsodium) -o "$out/fuzz_earlier" && echo "built $out/fuzz_earlier"

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     return s;
   }();
-  auto sheet = std::make_unique<krv::Sheet>(*before);
+  static const auto sheet = std::make_unique<krv::Sheet>();
+  *sheet = *before;
   krv::MemorySource source(std::string_view(reinterpret_cast<const char*>(data), size));
   krv::ByteReader reader(source);
   // A protected file is let through or given up, by the input's length.

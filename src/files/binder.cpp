@@ -9,6 +9,7 @@
 #include "files/open_files.h"
 #include "files/safe_write.h"
 #include "files/paths.h"
+#include "files/temp_files.h"
 #include "sheet/app.h"
 #include "ui/text.h"
 #include "sheet/message.h"
@@ -47,13 +48,15 @@ int BinderOpen(App& app) {
 
   BinderContents head;
   {
-    const int fd = ::open(s.BindPath.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = -1;
+    OpenRegularFile(s.BindPath, O_RDONLY, fd);
     FdSource src(fd);
     ByteReader r(src);
     const bool read = src.ok() && ReadBinderHead(r, head);
     if (fd >= 0) ::close(fd);
     if (!read) return Refuse(app, "バインダが見つかりません。");
   }
+  RemoveStaleSaveTemps(s.BindPath);
   // A binder that can be read but not written cannot take a new entry.
   if (OpenBinderFile(app, s.BindPath, false) != 0) return Refuse(app, "バインダ読み込み中にエラーが発生しました。");
   if (!ReadOpenBinder(app, head, false)) return Refuse(app, "バインダが見つかりません。");

@@ -13,6 +13,7 @@
 #include "files/data_file_format.h"
 #include "files/earlier_convert.h"
 #include "files/load_view.h"
+#include "files/open_files.h"
 #include "files/password.h"
 #include "files/paths.h"
 #include "settings/frm_settei.h"
@@ -34,7 +35,7 @@ bool ReadFailed(App& app, int step, const std::string& name) {
 
 class ReadOnlyFd {
  public:
-  explicit ReadOnlyFd(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
+  explicit ReadOnlyFd(const std::string& path) { OpenRegularFile(path, O_RDONLY, fd_); }
   ReadOnlyFd(const ReadOnlyFd&) = delete;
   ReadOnlyFd& operator=(const ReadOnlyFd&) = delete;
   ~ReadOnlyFd() {
@@ -43,7 +44,7 @@ class ReadOnlyFd {
   int get() const { return fd_; }
 
  private:
-  int fd_;
+  int fd_ = -1;
 };
 
 // A file of the earlier version, read into a copy of the sheet that is then

@@ -34,7 +34,7 @@ constexpr int kNoMessage = -1;  // a failure whose message was shown already, or
 // The file opened for reading only, closed when it goes out of scope.
 class ReadOnlyFile {
  public:
-  explicit ReadOnlyFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
+  explicit ReadOnlyFile(const std::string& path) { OpenRegularFile(path, O_RDONLY, fd_); }
   ~ReadOnlyFile() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -43,7 +43,7 @@ class ReadOnlyFile {
   int fd() const { return fd_; }
 
  private:
-  int fd_;
+  int fd_ = -1;
 };
 
 // The password dialog in check mode against the file's user name and

@@ -1,6 +1,7 @@
 #include "files/open_files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,14 +18,24 @@ void CloseFd(int& fd) {
 }
 
 int OpenRW(const std::string& path, bool create, int& fd) {
-  const int flags = O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0);
-  const int opened = ::open(path.c_str(), flags, 0644);
-  if (opened < 0) return errno ? errno : EIO;
-  fd = opened;
-  return 0;
+  return OpenRegularFile(path, O_RDWR | (create ? O_CREAT : 0), fd);
 }
 
 }  // namespace
+
+int OpenRegularFile(const std::string& path, int flags, int& fd) {
+  const int opened = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  if (opened < 0) return errno ? errno : EIO;
+  struct stat st {};
+  if (::fstat(opened, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(opened);
+    return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+  }
+  // Reads and writes of the regular file wait as usual.
+  ::fcntl(opened, F_SETFL, ::fcntl(opened, F_GETFL) & ~O_NONBLOCK);
+  fd = opened;
+  return 0;
+}
 
 OpenFiles::~OpenFiles() {
   CloseFd(dataFd);

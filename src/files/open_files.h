@@ -11,7 +11,7 @@ namespace krv {
 struct App;
 
 // The steps of writing a file image safely, named to the failure hook.
-enum class WriteStep { CreateTemp, Write, Sync, Rename, WriteInPlace };
+enum class WriteStep { CreateTemp, Write, Sync, Rename, WriteInPlace, Reserve, Cut };
 
 struct OpenFiles {
   OpenFiles() = default;
@@ -31,6 +31,12 @@ struct OpenFiles {
 
 // The open files of the app, made on first use.
 OpenFiles& Files(App& app);
+
+// Opens `path` with the open(2) flags given, without waiting on the way (a
+// FIFO or a device would block in open or in the first read), and keeps it
+// only when it is a regular file. Returns 0 with the descriptor, or the error
+// number (EINVAL for anything that is not a regular file or a folder).
+int OpenRegularFile(const std::string& path, int flags, int& fd);
 
 // Opens a data file for reading and writing as the sheet's data file
 // (closing the one open before); create makes a missing file. Returns 0 or

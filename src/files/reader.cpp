@@ -13,6 +13,7 @@
 #include "files/open_files.h"
 #include "files/password.h"
 #include "files/recent_files.h"
+#include "files/temp_files.h"
 #include "sheet/app.h"
 #include "sheet/init.h"
 #include "sheet/sync.h"
@@ -71,13 +72,12 @@ bool ChooseFile(App& app, int mode) {
 // Steps 4 and 5 up to the reopening: the file exists as a regular file with
 // at least one byte. Returns kStepOk or the failing step.
 int TestRead(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return kStepOpen;
+  int fd = -1;
+  if (OpenRegularFile(path, O_RDONLY, fd) != 0) return kStepOpen;
   struct stat st {};
-  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  const bool sized = ::fstat(fd, &st) == 0;
   ::close(fd);
-  if (!regular) return kStepOpen;
-  return st.st_size > 0 ? kStepOk : kStepHead;
+  return sized && st.st_size > 0 ? kStepOk : kStepHead;
 }
 
 // Step 9: the password of a protected file; false when it was not accepted.
@@ -149,6 +149,7 @@ int LoadData2(App& app, int mode) {
   m.SetStatus("ファイル読み込み中");
 
   if (int step = TestRead(s.DataPath); step != kStepOk) return LoadFailed(app, step, true);
+  RemoveStaleSaveTemps(s.DataPath);
   if (OpenDataFile(app, s.DataPath, false) != 0) return LoadFailed(app, kStepHead, true);
   FdSource src(Files(app).dataFd);
   if (!src.ok()) return LoadFailed(app, kStepHead, true);

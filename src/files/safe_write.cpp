@@ -1,12 +1,14 @@
 #include "files/safe_write.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
+
+#include "files/paths.h"
+#include "files/temp_files.h"
 
 namespace krv {
 
@@ -28,25 +30,6 @@ int WriteAll(int fd, std::string_view bytes, off_t offset) {
   return 0;
 }
 
-// The file that a save replaces: a symlink's target, so that the link stays.
-std::string Target(const std::string& path) {
-  char resolved[PATH_MAX];
-  if (::realpath(path.c_str(), resolved)) return resolved;
-  return path;
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 bool FolderRefusesNewFile(int err) { return err == EACCES || err == EPERM || err == EROFS; }
 
 void SyncFolder(const std::string& folder) {
@@ -56,11 +39,30 @@ void SyncFolder(const std::string& folder) {
   ::close(dfd);
 }
 
+// The disk space for a longer image, taken before the first old byte
+// changes: a full disk or a used-up quota fails here with the file as it was.
+int Reserve(int fd, off_t oldSize, off_t newSize, const std::function<int(WriteStep)>& hook) {
+  if (newSize <= oldSize) return 0;
+  int err = Fail(hook, WriteStep::Reserve);
+  if (!err) err = ::posix_fallocate(fd, 0, newSize);
+  if (err && ::ftruncate(fd, oldSize) != 0) {
+    // What the reservation added lies after the old content and is never read.
+  }
+  return err;
+}
+
 int WriteInPlace(int fd, std::string_view image, const std::function<int(WriteStep)>& hook) {
   if (int err = Fail(hook, WriteStep::WriteInPlace)) return err;
   if (fd < 0) return EBADF;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return errno;
+  const auto newSize = static_cast<off_t>(image.size());
+  if (int err = Reserve(fd, st.st_size, newSize, hook)) return err;
   if (int err = WriteAll(fd, image, 0)) return err;
   if (::fsync(fd) != 0) return errno;
+  // Nothing of the old content stays behind the new end.
+  if (int err = Fail(hook, WriteStep::Cut)) return err;
+  if (::ftruncate(fd, newSize) != 0 || ::fsync(fd) != 0) return errno;
   return 0;
 }
 
@@ -68,16 +70,14 @@ int WriteInPlace(int fd, std::string_view image, const std::function<int(WriteSt
 
 int ReplaceFileContents(const std::string& path, int& fd, std::string_view image,
                         const std::function<int(WriteStep)>& failHook) {
-  const std::string target = Target(path);
+  const std::string target = SaveTarget(path);
   const std::string folder = FolderOf(target);
-  std::string temp = folder + "/." + NameOf(target) + ".XXXXXX";
+  RemoveStaleSaveTemps(target);
 
-  int err = Fail(failHook, WriteStep::CreateTemp);
+  std::string temp;
   int tfd = -1;
-  if (!err) {
-    tfd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (tfd < 0) err = errno;
-  }
+  int err = Fail(failHook, WriteStep::CreateTemp);
+  if (!err) err = CreateSaveTemp(folder, NameOf(target), temp, tfd);
   if (err) return FolderRefusesNewFile(err) ? WriteInPlace(fd, image, failHook) : err;
 
   // The new file takes the old one's permissions and, where allowed, owner.
@@ -98,12 +98,13 @@ int ReplaceFileContents(const std::string& path, int& fd, std::string_view image
   if (!err) err = Fail(failHook, WriteStep::Rename);
   if (!err && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
   if (err) {
-    ::close(tfd);
     ::unlink(temp.c_str());
+    ::close(tfd);
     return err;
   }
-  SyncFolder(folder);
+  SyncFolder(folder.empty() ? "." : folder);
   // The new file, open for reading and writing, is the file from now on.
+  ::flock(tfd, LOCK_UN);
   if (fd >= 0) ::close(fd);
   fd = tfd;
   return 0;

@@ -15,8 +15,11 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
+#include <QStandardPaths>
+
 #include <climits>
 #include <cstdlib>
+#include <memory>
 
 #include "qt/fonts.h"
 #include "ui/controls.h"
@@ -96,17 +99,33 @@ ui::Answer QtHost::MsgBox(const std::string& text, ui::Buttons buttons, ui::Icon
   }
 }
 
+namespace {
+
+// The user's settings file of the program (an INI file in the user's config
+// folder), or nothing when something other than a regular file stands under
+// its name: QSettings reads the file as it is made, and a FIFO there would
+// block that read for good. Such a store is neither read nor written.
+std::unique_ptr<QSettings> SettingsStore(const std::string& app) {
+  const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/" + q(app) +
+                       "/" + q(app) + ".ini";
+  const QFileInfo file(path);
+  if (file.exists() && !file.isFile()) return nullptr;
+  return std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
+}  // namespace
+
 std::string QtHost::GetSetting(const std::string& app, const std::string& section, const std::string& key,
                                const std::string& fallback) {
-  QSettings store(QSettings::IniFormat, QSettings::UserScope, q(app), q(app));
-  const QVariant v = store.value(q(section + "/" + key));
+  const auto store = SettingsStore(app);
+  if (!store) return fallback;
+  const QVariant v = store->value(q(section + "/" + key));
   return v.isValid() ? v.toString().toStdString() : fallback;
 }
 
 void QtHost::SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                          const std::string& value) {
-  QSettings store(QSettings::IniFormat, QSettings::UserScope, q(app), q(app));
-  store.setValue(q(section + "/" + key), q(value));
+  if (const auto store = SettingsStore(app)) store->setValue(q(section + "/" + key), q(value));
 }
 
 int64_t QtHost::MonotonicMs() {

@@ -100,7 +100,11 @@ bool writeFile(fs::path path, const std::string& text) {
   return true;
 }
 
+// Anything but a regular file (a FIFO would block the read for good) is
+// not read.
 std::optional<std::string> readFile(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream text;

@@ -17,7 +17,11 @@ namespace krv {
 struct OpenFiles;
 
 struct App {
-  explicit App(ui::Host& h) : host(h), sheet(std::make_unique<Sheet>()), s(*sheet) {}
+  // Made and destroyed in one place (app.cpp): the sheet, the main window
+  // and the dialogs are large, and every caller would otherwise compile
+  // their construction and destruction anew.
+  explicit App(ui::Host& h);
+  ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 

@@ -20,6 +20,8 @@ struct ButtonDef {
 
 }  // namespace
 
+FrmMain::~FrmMain() = default;
+
 FrmMain::FrmMain() : ui::Form("frmMain") {
   buildMenus();
   buildToolbars();

@@ -18,6 +18,7 @@ using ui::MenuItem;
 class FrmMain : public ui::Form {
  public:
   FrmMain();
+  ~FrmMain() override;
 
   // --- File
   MenuItem mnuFile{"mnuFile", "ﾌｧｲﾙ(&F)"};

@@ -18,7 +18,9 @@ struct Sheet;
 // kind                 a1           a2         a3            a4     payload
 // 1  UndoCells         first row    last row   first column  last   the old shown texts as block text
 // 2  UndoRowDelete     first row    last row   0             0      one line per deleted row: its
-//                                                                   student record (editing/rows.cpp)
+//                                                                   student record, then its slot,
+//                                                                   row height, totals, memo
+//                                                                   (editing/rows.cpp)
 // 3  UndoRowInsert     first row    last row   0             0      empty
 // 4  UndoItemDelete    term         viewpoint  first item    count  the 13 settings of each item, then
 //                                                                   per roster row: slot, the marks

@@ -182,7 +182,7 @@ TEST_F(WriterTest, FolderThatRefusesANewFileIsWrittenInPlace) {
   s.RowIdx[0] = 1;
   ASSERT_EQ(SaveData(*app), 1);
   const std::string after = ReadFile(path);
-  ASSERT_EQ(after.size(), longer.size()) << "the stale tail stays";
+  ASSERT_LT(after.size(), longer.size()) << "the file is cut to its new length";
   Files(*app).failHook = nullptr;
   ForgetSheet();
   ASSERT_EQ(Load(path), 1);

@@ -32,8 +32,10 @@ namespace {
 
 class MainWindowTest : public ::testing::Test {
  protected:
+  QTemporaryDir config_;
   void SetUp() override {
-    qputenv("XDG_CONFIG_HOME", QByteArray("/tmp/krv-main-window-config"));
+    // The settings store of this test alone, removed with it.
+    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
     app = std::make_unique<App>(host);
     BindMainCommands(*app);
     window = std::make_unique<MainWindow>(*app, host);

@@ -19,6 +19,7 @@
 #include "qt/grid_widget.h"
 #include "qt/main_window.h"
 #include "qt/qt_host.h"
+#include "qt/window_fixture.h"
 #include "sheet/app.h"
 #include "sheet/view_menu.h"
 #include "ui/text.h"
@@ -26,21 +27,14 @@
 namespace krv::qt {
 namespace {
 
-class SaveReopenE2E : public ::testing::Test {
+class SaveReopenE2E : public WindowTest {
  protected:
   void SetUp() override {
-    qputenv("XDG_CONFIG_HOME", QByteArray("/tmp/krv-e2e-config"));
     char templ[] = "/tmp/krv-e2e-XXXXXX";
     ASSERT_NE(::mkdtemp(templ), nullptr);
     dir = templ;
-    app = std::make_unique<App>(host);
-    BindMainCommands(*app);
-    window = std::make_unique<MainWindow>(*app, host);
-    MainForm_Load(*app, {});
+    WindowTest::SetUp();
     window->resize(1000, 700);
-    window->show();
-    window->activateWindow();
-    window->Grid().setFocus();
     QApplication::processEvents();
   }
   void TearDown() override {
@@ -49,15 +43,6 @@ class SaveReopenE2E : public ::testing::Test {
     std::filesystem::remove_all(dir);
   }
 
-  void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
-    for (auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-      QWidget* target = QApplication::focusWidget();
-      ASSERT_NE(target, nullptr);
-      QKeyEvent e(type, k, mods, text);
-      QApplication::sendEvent(target, &e);
-      QApplication::processEvents();
-    }
-  }
   void type(const QString& text) {
     for (QChar c : text) {
       const int k = c.isDigit() ? Qt::Key_0 + c.digitValue() : c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A')
@@ -112,9 +97,6 @@ class SaveReopenE2E : public ::testing::Test {
   }
 
   std::filesystem::path dir;
-  QtHost host;
-  std::unique_ptr<App> app;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(SaveReopenE2E, TypedSortedDeletedUndoneSavedAndReopened) {

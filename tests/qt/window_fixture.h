@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -20,8 +21,10 @@ namespace krv::qt {
 
 class WindowTest : public ::testing::Test {
  protected:
+  QTemporaryDir config_;
   void SetUp() override {
-    qputenv("XDG_CONFIG_HOME", QByteArray("/tmp/krv-e2e-config"));
+    // The settings store of this test alone, removed with it.
+    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
     app = std::make_unique<App>(host);
     BindMainCommands(*app);
     window = std::make_unique<MainWindow>(*app, host);

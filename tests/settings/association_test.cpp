@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -158,6 +159,17 @@ TEST_F(AssociationTest, AFolderThatCannotBeWrittenIsPassedOver) {
   RegisterFileAssociation(host, "/opt/krv/krv");
   EXPECT_EQ(Read(data), "not a folder");
   EXPECT_TRUE(fs::exists(config / "mimeapps.list"));
+}
+
+TEST_F(AssociationTest, AMimeappsListThatIsAFifoIsLeftAloneWithoutWaiting) {
+  fs::create_directories(config);
+  const fs::path list = config / "mimeapps.list";
+  ASSERT_EQ(::mkfifo(list.c_str(), 0644), 0);
+  ::alarm(30);  // a blocked read ends the test instead of hanging it
+  RegisterFileAssociation(host, "/opt/krv/krv");
+  ::alarm(0);
+  EXPECT_TRUE(fs::is_fifo(list));
+  EXPECT_TRUE(fs::exists(data / "applications"));
 }
 
 }  // namespace

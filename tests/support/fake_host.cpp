@@ -8,6 +8,9 @@
 
 namespace krv::test {
 
+FakeHost::FakeHost() = default;
+FakeHost::~FakeHost() = default;
+
 ui::Answer FakeHost::MsgBox(const std::string& text, ui::Buttons buttons, ui::Icon icon, const std::string& title) {
   messages.push_back({text, title, buttons, icon});
   if (!answers.empty()) {

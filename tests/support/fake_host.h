@@ -25,6 +25,9 @@ struct ShownMessage {
 
 class FakeHost : public ui::Host {
  public:
+  FakeHost();
+  ~FakeHost() override;
+
   // Answers for the next message boxes, in order. With none left, a box with
   // OK alone answers OK, and a question fails the test: every question a
   // test meets is one it answers.

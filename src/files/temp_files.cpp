@@ -1,0 +1,88 @@
+#include "files/temp_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <string_view>
+
+#include "files/paths.h"
+
+namespace krv {
+
+namespace {
+
+constexpr std::string_view kMark = ".krv-save-";
+constexpr std::size_t kRandomChars = 6;  // the XXXXXX of mkostemp
+
+std::string Prefix(const std::string& name) { return "." + name + std::string(kMark); }
+
+bool IsTempOf(std::string_view entry, const std::string& prefix) {
+  if (entry.size() != prefix.size() + kRandomChars || !entry.starts_with(prefix)) return false;
+  for (char c : entry.substr(prefix.size()))
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+// The name still refers to the open file (no one has removed or replaced it).
+bool StillNamed(int fd, const std::string& path) {
+  struct stat held {}, named {};
+  return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+         held.st_ino == named.st_ino;
+}
+
+// Removes one leftover copy when no one holds its lock.
+void RemoveIfStale(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && StillNamed(fd, path))
+    ::unlink(path.c_str());
+  ::close(fd);  // releases the lock
+}
+
+}  // namespace
+
+std::string SaveTarget(const std::string& path) {
+  char resolved[PATH_MAX];
+  if (::realpath(path.c_str(), resolved)) return resolved;
+  return path;
+}
+
+int CreateSaveTemp(const std::string& folder, const std::string& name, std::string& tempPath, int& fd) {
+  // A copy that another running copy's clean-up removed between its creation
+  // and its lock is given up for a fresh name.
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    std::string path = folder + Prefix(name) + std::string(kRandomChars, 'X');
+    const int tfd = ::mkostemp(path.data(), O_CLOEXEC);
+    if (tfd < 0) return errno;
+    // Where the file system has no locks the copy goes unlocked; a clean-up
+    // removes only what it could lock, so it leaves such a copy alone.
+    const bool taken = ::flock(tfd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    if (taken && StillNamed(tfd, path)) {
+      tempPath = std::move(path);
+      fd = tfd;
+      return 0;
+    }
+    ::close(tfd);
+  }
+  return EAGAIN;
+}
+
+void RemoveStaleSaveTemps(const std::string& path) {
+  const std::string target = SaveTarget(path);
+  const std::string folder = FolderOf(target);
+  const std::string prefix = Prefix(NameOf(target));
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir))
+    if (IsTempOf(entry->d_name, prefix)) RemoveIfStale(folder + entry->d_name);
+  ::closedir(dir);
+}
+
+}  // namespace krv
