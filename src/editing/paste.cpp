@@ -4,6 +4,7 @@
 
 #include "editing/block.h"
 #include "editing/commit.h"
+#include "sheet/hourglass.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
@@ -78,10 +79,9 @@ void mnuEditPaste_Click(App& app) {
   Sheet& s = app.s;
   ui::Grid& g = app.frmMain.Grid1;
   if (CellEditOpen(app) || !SelectionInScrollingArea(g)) return;
-  app.host.SetMousePointer(ui::kPointerHourglass);
+  Hourglass hourglass(app);
   const auto refuse = [&](const char* text) {
     if (text) Tell(app, text);
-    app.host.SetMousePointer(ui::kPointerDefault);
   };
   const Block sel = SelectedBlock(g);
   if (BlockLocked(app, sel.c1, sel.c2)) return refuse(nullptr);
@@ -104,7 +104,7 @@ void mnuEditPaste_Click(App& app) {
   Grid2KRV(app, 0);
   Calc(app);
   DispData(app, 1);
-  app.host.SetMousePointer(ui::kPointerDefault);
+  hourglass.Release();
   g.SetCol(sel.c1);
   g.SetRow(sel.r1);
   s.Modified = 1;

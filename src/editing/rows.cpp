@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editing/undo_payload.h"
+#include "sheet/hourglass.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
@@ -124,7 +125,7 @@ void RowDelete(App& app) {
   if (count > kMaxUndoableRows &&
       app.host.MsgBox(kTooLargeToUndo, ui::Buttons::YesNo, ui::Icon::None, "KRV") != ui::Answer::Yes)
     return;
-  app.host.SetMousePointer(ui::kPointerHourglass);
+  Hourglass hourglass(app);
   if (count <= kMaxUndoableRows)
     SetUndo(app, UndoRowDelete, static_cast<int16_t>(r1), static_cast<int16_t>(r2), 0, 0,
             DeletedRowsPayload(s, r1, r2));
@@ -140,7 +141,7 @@ void RowDelete(App& app) {
   s.RowIdx[0] = static_cast<int16_t>(n - count);
   s.Head.StudentNum = s.RowIdx[0];
   DispData(app, 0);
-  app.host.SetMousePointer(ui::kPointerDefault);
+  hourglass.Release();
   s.Modified = 1;
 }
 

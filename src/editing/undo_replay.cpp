@@ -4,6 +4,7 @@
 
 #include "editing/cell_editor.h"
 #include "editing/undo_replay_kinds.h"
+#include "sheet/hourglass.h"
 #include "sheet/app.h"
 
 namespace krv {
@@ -56,14 +57,13 @@ void Undo(App& app) {
   ui::Grid& g = app.frmMain.Grid1;
   const int col = g.Col(), row = g.Row();
   if (app.s.UndoBuf[0].empty()) return;
-  app.host.SetMousePointer(ui::kPointerHourglass);
+  const Hourglass hourglass(app);
   UndoRecord rec;
   // Replay from a copy: the record leaves the stack whatever the replay does.
   if (ParseUndoRecord(app.s.UndoBuf[0], rec) && ReplayKind(app, rec)) app.s.Modified = 1;
   DropNewest(app);
   g.SetCol(col);
   g.SetRow(row);
-  app.host.SetMousePointer(ui::kPointerDefault);
 }
 
 void mnuEditUndo_Click(App& app) {

@@ -5,6 +5,7 @@
 #include "evaluation/runs.h"
 #include "evaluation/settings.h"
 #include "evaluation/stages.h"
+#include "sheet/hourglass.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
@@ -42,10 +43,10 @@ void HyoukaHyoutei(App& app) {
   Sheet& s = app.s;
   const int t = ChosenTerm(s);
   if (t < 0) return;
-  app.host.SetMousePointer(ui::kPointerHourglass);
+  Hourglass hourglass(app);
   const SavedOrder order(s);
   ShowResultViews(app, t, 0);
-  if (AnyLocked(s, {ColHyoutei(t)}, 1)) return Refuse(app, "評定列がロックされています。");
+  if (AnyLocked(s, {ColHyoutei(t)}, 1)) return Refuse(app, hourglass, "評定列がロックされています。");
 
   SetUndo(app, UndoHyoutei, static_cast<int16_t>(t), 0, 0, 0,
           ResultPayload(s, 1, [t](const StudentRec& rec, int) -> const std::string& { return rec.Hyoutei[t]; }));
@@ -60,7 +61,6 @@ void HyoukaHyoutei(App& app) {
 
   order.Restore(s);
   DispData(app, 0);
-  app.host.SetMousePointer(ui::kPointerDefault);
 }
 
 }  // namespace krv

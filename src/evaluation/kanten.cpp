@@ -9,6 +9,7 @@
 #include "evaluation/runs.h"
 #include "evaluation/settings.h"
 #include "evaluation/stages.h"
+#include "sheet/hourglass.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
@@ -88,11 +89,11 @@ void HyoukaKanten(App& app) {
   // The results go to term e; its columns are the ones shown and guarded.
   const int e = KantenResultTerm(s, t);
   const int viewpoints = std::clamp<int>(s.Head.MKantenNum, 0, kViewpoints);
-  app.host.SetMousePointer(ui::kPointerHourglass);
+  Hourglass hourglass(app);
   const SavedOrder order(s);
   ShowResultViews(app, e, kSubViewKanten);
   if (AnyLocked(s, {ColKantenValue(e, 0), ColKantenText(e, 0)}, viewpoints))
-    return Refuse(app, "観点別評定列がロックされています。");
+    return Refuse(app, hourglass, "観点別評定列がロックされています。");
 
   SetUndo(app, UndoKanten, static_cast<int16_t>(e), kUndoKantenSymbols, 0, 0,
           ResultPayload(s, viewpoints,
@@ -105,7 +106,6 @@ void HyoukaKanten(App& app) {
 
   order.Restore(s);
   DispData(app, 0);
-  app.host.SetMousePointer(ui::kPointerDefault);
 }
 
 }  // namespace krv

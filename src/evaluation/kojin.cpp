@@ -10,6 +10,7 @@
 #include "evaluation/runs.h"
 #include "evaluation/settings.h"
 #include "evaluation/stages.h"
+#include "sheet/hourglass.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
@@ -126,11 +127,11 @@ void HyoukaKojin(App& app) {
   const int t = ChosenTerm(s);
   if (t < 0) return;
   const int viewpoints = std::clamp<int>(s.Head.MKantenNum, 0, kViewpoints);
-  app.host.SetMousePointer(ui::kPointerHourglass);
+  Hourglass hourglass(app);
   const SavedOrder order(s);
   ShowResultViews(app, t, kSubViewKojin);
   if (AnyLocked(s, {ColKojinValue(t, 0), ColKojinText(t, 0)}, viewpoints))
-    return Refuse(app, "観点別評定列がロックされています。");
+    return Refuse(app, hourglass, "観点別評定列がロックされています。");
 
   SetUndo(app, UndoKanten, static_cast<int16_t>(t), kUndoKojinMarks, 0, 0,
           ResultPayload(s, viewpoints,
@@ -152,7 +153,6 @@ void HyoukaKojin(App& app) {
 
   order.Restore(s);
   DispData(app, 0);
-  app.host.SetMousePointer(ui::kPointerDefault);
 }
 
 }  // namespace krv

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "sheet/hourglass.h"
 #include "sheet/app.h"
 #include "sheet/view_menu.h"
 
@@ -95,8 +96,8 @@ int GridColumnOf(const Sheet& s, int d) {
   return -1;
 }
 
-void Refuse(App& app, const char* message) {
-  app.host.SetMousePointer(ui::kPointerDefault);
+void Refuse(App& app, Hourglass& hourglass, const char* message) {
+  hourglass.Release();
   app.host.MsgBox(message, ui::Buttons::OK, ui::Icon::None, "KRV");
 }
 

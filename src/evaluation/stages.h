@@ -13,6 +13,8 @@
 
 namespace krv {
 
+class Hourglass;
+
 struct App;
 
 // The stage walk. `sortedKeys`[k - 1] is the key of sorted position k, best
@@ -51,7 +53,7 @@ bool AnyLocked(const Sheet& s, std::initializer_list<int> first, int count);
 int GridColumnOf(const Sheet& s, int d);
 
 // The refusal of a run: normal pointer and the message.
-void Refuse(App& app, const char* message);
+void Refuse(App& app, Hourglass& hourglass, const char* message);
 
 // A viewpoint subtotal as the runs take it: an empty one counts as 0.
 inline float Subtotal(const StudentRec& rec, int t, int v) {

@@ -17,6 +17,7 @@
 #include "files/password.h"
 #include "files/reader.h"
 #include "files/recent_files.h"
+#include "sheet/hourglass.h"
 #include "sheet/app.h"
 #include "sheet/init.h"
 #include "sheet/sync.h"
@@ -183,7 +184,7 @@ int16_t LoadData(App& app) {
   FrmMain& m = app.frmMain;
   CloseDataFile(app);
   if (app.s.BindFileNo > 0) CloseBinderFile(app);
-  app.host.SetMousePointer(ui::kPointerHourglass);
+  const Hourglass hourglass(app);
   SetMainCaption(app, true);
   m.SetStatus("Ver.1.xのデータファイルを読み込み中");
 
@@ -208,7 +209,6 @@ int16_t LoadData(App& app) {
   PromoteFileMRU(app, app.s.DataPath);
   Calc(app);
   m.SetStatus("");
-  app.host.SetMousePointer(ui::kPointerDefault);
   return 1;
 }
 

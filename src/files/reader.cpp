@@ -14,6 +14,7 @@
 #include "files/password.h"
 #include "files/recent_files.h"
 #include "files/temp_files.h"
+#include "sheet/hourglass.h"
 #include "sheet/app.h"
 #include "sheet/init.h"
 #include "sheet/sync.h"
@@ -144,7 +145,7 @@ int LoadData2(App& app, int mode) {
   CloseDataFile(app);
   // A pending "add to the binder" belonged to the sheet being replaced.
   s.BindAddPending = 0;
-  app.host.SetMousePointer(ui::kPointerHourglass);
+  const Hourglass hourglass(app);
   SetMainCaption(app, true);
   m.SetStatus("ファイル読み込み中");
 
@@ -209,7 +210,6 @@ int LoadData2(App& app, int mode) {
   PromoteFileMRU(app, s.DataPath);
   Calc(app);
   m.SetStatus("");
-  app.host.SetMousePointer(ui::kPointerDefault);
   return 1;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "sheet/hourglass.h"
 #include "sheet/app.h"
 #include "sheet/init.h"
 #include "sheet/sync.h"
@@ -195,14 +196,14 @@ void mnuColor_Click(App& app, int index) {
     if (!answer) return;
     chosen = *answer;
   }
-  app.host.SetMousePointer(ui::kPointerHourglass);
+  Hourglass hourglass(app);
   grid.SetRedraw(false);
   if (index == 0)
     ResetColors(app, *span);
   else
     PaintSelected(app, *span, index, chosen);
   grid.SetRedraw(true);
-  app.host.SetMousePointer(ui::kPointerDefault);
+  hourglass.Release();
   app.s.Modified = 1;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "settings/format_commands.h"
+#include "sheet/hourglass.h"
 #include "sheet/app.h"
 #include "sheet/undo.h"
 #include "ui/text.h"
@@ -81,7 +82,7 @@ void mnuRowHeightJust_Click(App& app) {
   ui::Grid& grid = app.frmMain.Grid1;
   const std::optional<RowSpan> span = SelectedRows(grid);
   if (!span) return;
-  app.host.SetMousePointer(ui::kPointerHourglass);
+  Hourglass hourglass(app);
   grid.SetRedraw(false);
   PushHeightUndo(app, *span);
   for (int r = span->first; r <= span->last; ++r) {
@@ -90,7 +91,7 @@ void mnuRowHeightJust_Click(App& app) {
     StoreHeight(app.s, r, h);
   }
   grid.SetRedraw(true);
-  app.host.SetMousePointer(ui::kPointerDefault);
+  hourglass.Release();
   app.s.Modified = 1;
 }
 

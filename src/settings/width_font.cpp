@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "settings/format_commands.h"
+#include "sheet/hourglass.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
@@ -131,7 +132,7 @@ void mnuFont_Click(App& app, int index) {
   const bool chosen = app.host.ChooseFont(font);
   m.Refresh();
   if (!chosen) return;
-  app.host.SetMousePointer(ui::kPointerHourglass);
+  Hourglass hourglass(app);
   grid.SetRedraw(false);
   const GridSelection sel = SaveSelection(grid);
   if (index == 1)
@@ -144,7 +145,7 @@ void mnuFont_Click(App& app, int index) {
   SetRowHeight(app);
   grid.SetRedraw(true);
   Toolbar1View(app);
-  app.host.SetMousePointer(ui::kPointerDefault);
+  hourglass.Release();
   app.s.Modified = 1;
 }
 

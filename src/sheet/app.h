@@ -33,6 +33,8 @@ struct App {
   std::shared_ptr<OpenFiles> files;
   // The program's help file (set at start-up); empty = no help.
   std::string HelpFile;
+  // How many hourglass guards are held (sheet/hourglass.h).
+  int hourglassDepth = 0;
 
   // The subsystems' dialogs, each made at its first use (FormT(App&)) and kept
   // for the whole run. Destroyed before the main window.

@@ -2,6 +2,7 @@
 // buttons.
 #include <algorithm>
 
+#include "sheet/hourglass.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
 #include "ui/text.h"
@@ -126,7 +127,7 @@ void SetItem(App& app) {
   Sheet& s = app.s;
   FrmMain& m = app.frmMain;
   ui::Grid& grid = m.Grid1;
-  app.host.SetMousePointer(ui::kPointerHourglass);
+  Hourglass hourglass(app);
   const int oldCol = grid.Col(), oldRow = grid.Row();
   m.SetStatus("しばらくお待ちください");
   const ViewFlags flags = ReadViewFlags(m);
@@ -152,7 +153,7 @@ void SetItem(App& app) {
   grid.SetRedraw(true);
   m.SetStatus("");
   Toolbar1View(app);
-  app.host.SetMousePointer(ui::kPointerDefault);
+  hourglass.Release();
 }
 
 void Toolbar1View(App& app) {

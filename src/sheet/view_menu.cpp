@@ -3,6 +3,7 @@
 #include <array>
 
 #include "sheet/app.h"
+#include "sheet/hourglass.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
 
@@ -11,24 +12,6 @@ namespace krv {
 namespace {
 
 using Handler = void (*)(App&);
-
-// The hourglass while a command runs; back to the arrow when it ends, also
-// when a called operation gives up half-way.
-class Hourglass {
- public:
-  explicit Hourglass(App& app) : app_(app) { app_.host.SetMousePointer(ui::kPointerHourglass); }
-  ~Hourglass() { Release(); }
-  Hourglass(const Hourglass&) = delete;
-  Hourglass& operator=(const Hourglass&) = delete;
-  void Release() {
-    if (on_) app_.host.SetMousePointer(ui::kPointerDefault);
-    on_ = false;
-  }
-
- private:
-  App& app_;
-  bool on_ = true;
-};
 
 // The common steps of the 25 commands. termItem is the term to tick along
 // with a sub-item (null for the term items and the memo).
