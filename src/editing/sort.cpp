@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editing/cell_editor.h"
+#include "sheet/hourglass.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
@@ -38,16 +39,13 @@ std::string OrderPayload(const Sheet& s) {
 // record from here on, so the recorded order names each student by the
 // slot it keeps, and undoing the sort puts every row back.
 void BeginSort(App& app, int16_t direction) {
-  app.host.SetMousePointer(ui::kPointerHourglass);
   Grid2KRV(app, 1);
-  app.host.SetMousePointer(ui::kPointerHourglass);
   SetUndo(app, UndoSort, direction, 0, 0, 0, OrderPayload(app.s));
 }
 
 void EndSort(App& app) {
   DispData(app, 0);
   app.s.Modified = 1;
-  app.host.SetMousePointer(ui::kPointerDefault);
 }
 
 }  // namespace
@@ -96,6 +94,7 @@ void SortSingle(Sheet& s, int16_t mode) {
 
 void mnuSort_Click(App& app, int16_t Index) {
   if (Editing(app)) return;
+  const Hourglass hourglass(app);
   BeginSort(app, static_cast<int16_t>(Index + 1));
   Sheet& s = app.s;
   const ui::Grid& g = app.frmMain.Grid1;
@@ -112,6 +111,7 @@ void mnuSort1_Click(App& app) { mnuSort_Click(app, 1); }
 
 void mnuSortM_Click(App& app) {
   if (Editing(app)) return;
+  const Hourglass hourglass(app);
   BeginSort(app, 0);
   Sheet& s = app.s;
   const int n = s.RosterCount();

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "sheet/hourglass.h"
 #include "sheet/app.h"
 #include "sheet/cells.h"
 #include "sheet/number_text_memo.h"
@@ -156,7 +157,7 @@ void WriteRow(App& app, int row, int slot, int first, const cells::TagSources& t
 void DispData(App& app, int mode) {
   Sheet& s = app.s;
   ui::Grid& grid = app.frmMain.Grid1;
-  app.host.SetMousePointer(ui::kPointerHourglass);
+  Hourglass hourglass(app);
   app.frmMain.SetStatus("データ更新中");
   grid.SetRedraw(false);
   const int n = s.RosterCount();
@@ -176,7 +177,7 @@ void DispData(App& app, int mode) {
   }
   grid.SetRedraw(true);
   app.frmMain.SetStatus("");
-  app.host.SetMousePointer(ui::kPointerDefault);
+  hourglass.Release();
 }
 
 void Disp1L(App& app, int row) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "sheet/hourglass.h"
 #include "sheet/app.h"
 #include "sheet/cells.h"
 #include "sheet/sync.h"
@@ -149,7 +150,7 @@ void Grid1L2KRV(App& app, int row) {
 void Grid2KRV(App& app, int mode) {
   Sheet& s = app.s;
   ui::Grid& grid = app.frmMain.Grid1;
-  app.host.SetMousePointer(ui::kPointerHourglass);
+  Hourglass hourglass(app);
   grid.SetRedraw(false);
   const int n = s.RosterCount();
   const int last = LastColumn(app);
@@ -174,7 +175,7 @@ void Grid2KRV(App& app, int mode) {
   if (mode == 1) DispData(app, 1);  // rows that just got a record show it
   grid.SetRedraw(true);
   app.frmMain.SetStatus("");
-  app.host.SetMousePointer(ui::kPointerDefault);
+  hourglass.Release();
   if (refused) app.host.MsgBox(kNoFreeSlot, ui::Buttons::OK, ui::Icon::None, "KRV");
 }
 
