@@ -61,6 +61,18 @@ void arrow(QPainter& p, QPointF from, QPointF to, const QColor& c) {
   p.drawLine(to, to - d - n * 0.8);
 }
 
+// The decimal-place buttons: a number's decimals over an arrow that points
+// left (fewer, direction -1) or right (more, 1).
+void decimals(QPainter& p, const QString& digits, int direction) {
+  QFont f(QStringLiteral("Sans Serif"));
+  f.setPixelSize(7);
+  p.setFont(f);
+  p.setPen(kInk);
+  p.drawText(QRectF(0, 0, 16, 8), Qt::AlignCenter, digits);
+  const QPointF left(3, 11.5), right(13, 11.5);
+  arrow(p, direction < 0 ? right : left, direction < 0 ? left : right, kBlue);
+}
+
 void align(QPainter& p, int where) {  // 0 left, 1 centre, 2 right
   p.setPen(pen(kInk, 1.3));
   const double widths[] = {12, 8, 12, 8};
@@ -156,24 +168,8 @@ const std::map<std::string, Draw>& pictures() {
       {"Left", [](QPainter& p) { align(p, 0); }},
       {"Center", [](QPainter& p) { align(p, 1); }},
       {"Right", [](QPainter& p) { align(p, 2); }},
-      {"SDec",
-       [](QPainter& p) {
-         QFont f(QStringLiteral("Sans Serif"));
-         f.setPixelSize(7);
-         p.setFont(f);
-         p.setPen(kInk);
-         p.drawText(QRectF(0, 0, 16, 8), Qt::AlignCenter, QStringLiteral(".00"));
-         arrow(p, QPointF(13, 11.5), QPointF(3, 11.5), kBlue);
-       }},
-      {"SInc",
-       [](QPainter& p) {
-         QFont f(QStringLiteral("Sans Serif"));
-         f.setPixelSize(7);
-         p.setFont(f);
-         p.setPen(kInk);
-         p.drawText(QRectF(0, 0, 16, 8), Qt::AlignCenter, QStringLiteral(".0"));
-         arrow(p, QPointF(3, 11.5), QPointF(13, 11.5), kBlue);
-       }},
+      {"SDec", [](QPainter& p) { decimals(p, QStringLiteral(".00"), -1); }},
+      {"SInc", [](QPainter& p) { decimals(p, QStringLiteral(".0"), 1); }},
       {"Lock",
        [](QPainter& p) {
          p.setPen(pen(kInk, 1.6));
