@@ -90,62 +90,67 @@ struct FontHash {
   }
 };
 
+// What `find` answers for a family name, worked out once per name: the
+// installed fonts do not change while the program runs, and the answers are
+// asked for every painted or printed cell.
+template <class T, class Find>
+T Remembered(std::unordered_map<std::u16string, T>& cache, const QString& name, Find find) {
+  const std::u16string key = name.toStdU16String();
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  return cache.emplace(key, find()).first->second;
+}
+
 }  // namespace
 
 QString SubstituteFamily(const QString& name) {
   static std::unordered_map<std::u16string, QString> cache;
-  const std::u16string key = name.toStdU16String();
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-  QString family;
-  const QString trimmed = name.trimmed();
-  if (!trimmed.isEmpty() && Installed(trimmed)) family = trimmed;
-  for (const auto& [ja, en] : kAliases) {
-    if (!family.isEmpty()) break;
-    const QString jaName = QString::fromUtf8(ja), enName = QString::fromUtf8(en);
-    if (trimmed.compare(jaName, Qt::CaseInsensitive) == 0 && Installed(enName)) family = enName;
-    if (trimmed.compare(enName, Qt::CaseInsensitive) == 0 && Installed(jaName)) family = jaName;
-  }
-  if (family.isEmpty()) family = JapaneseFamily(IsSerifName(trimmed));
-  cache.emplace(key, family);
-  return family;
+  return Remembered(cache, name, [&name] {
+    QString family;
+    const QString trimmed = name.trimmed();
+    if (!trimmed.isEmpty() && Installed(trimmed)) family = trimmed;
+    for (const auto& [ja, en] : kAliases) {
+      if (!family.isEmpty()) break;
+      const QString jaName = QString::fromUtf8(ja), enName = QString::fromUtf8(en);
+      if (trimmed.compare(jaName, Qt::CaseInsensitive) == 0 && Installed(enName)) family = enName;
+      if (trimmed.compare(enName, Qt::CaseInsensitive) == 0 && Installed(jaName)) family = jaName;
+    }
+    if (family.isEmpty()) family = JapaneseFamily(IsSerifName(trimmed));
+    return family;
+  });
 }
 
 bool SharesRadicalGlyphs(const QString& family) {
   static std::unordered_map<std::u16string, bool> cache;
-  const std::u16string key = family.toStdU16String();
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-  auto glyphsOf = [raw = QRawFont::fromFont(QFont(family))](char32_t from, char32_t to) {
-    QString text;
-    for (char32_t c = from; c <= to; ++c) text += QChar(static_cast<char16_t>(c));
-    QSet<quint32> glyphs;
-    for (quint32 g : raw.glyphIndexesForString(text))
-      if (g != 0) glyphs.insert(g);
-    return glyphs;
-  };
-  const bool shares = glyphsOf(0x2E80, 0x2FDF).intersects(glyphsOf(0x4E00, 0x9FFF));
-  cache.emplace(key, shares);
-  return shares;
+  return Remembered(cache, family, [&family] {
+    auto glyphsOf = [raw = QRawFont::fromFont(QFont(family))](char32_t from, char32_t to) {
+      QString text;
+      for (char32_t c = from; c <= to; ++c) text += QChar(static_cast<char16_t>(c));
+      QSet<quint32> glyphs;
+      for (quint32 g : raw.glyphIndexesForString(text))
+        if (g != 0) glyphs.insert(g);
+      return glyphs;
+    };
+    return glyphsOf(0x2E80, 0x2FDF).intersects(glyphsOf(0x4E00, 0x9FFF));
+  });
 }
 
 QString PrintFamily(const QString& name) {
-  // Asked for every printed cell: the answer per name is kept.
   static std::unordered_map<std::u16string, QString> cache;
-  const std::u16string key = name.toStdU16String();
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-  QString chosen = SubstituteFamily(name);
-  if (SharesRadicalGlyphs(chosen)) {
-    const bool serif = IsSerifName(name) || IsSerifName(chosen);
-    const auto faces = serif ? std::span<const char* const>(kSerifFaces) : std::span<const char* const>(kSansFaces);
-    for (const char* face : faces) {
-      const QString f = QString::fromUtf8(face);
-      if (Installed(f) && !SharesRadicalGlyphs(f)) {
-        chosen = f;
-        break;
+  return Remembered(cache, name, [&name] {
+    QString chosen = SubstituteFamily(name);
+    if (SharesRadicalGlyphs(chosen)) {
+      const bool serif = IsSerifName(name) || IsSerifName(chosen);
+      const auto faces = serif ? std::span<const char* const>(kSerifFaces) : std::span<const char* const>(kSansFaces);
+      for (const char* face : faces) {
+        const QString f = QString::fromUtf8(face);
+        if (Installed(f) && !SharesRadicalGlyphs(f)) {
+          chosen = f;
+          break;
+        }
       }
     }
-  }
-  cache.emplace(key, chosen);
-  return chosen;
+    return chosen;
+  });
 }
 
 const QFont& ToQFont(const ui::Font& font) {

@@ -23,46 +23,22 @@
 #include "qt/evaluation_views.h"
 #include "qt/grid_widget.h"
 #include "qt/qt_host.h"
+#include "qt/view_fixture.h"
 #include "sheet/app.h"
 #include "support/sheet_fixture.h"
 
 namespace krv::qt {
 namespace {
 
-// The real host with a settings store of its own and message boxes that are
-// recorded instead of shown.
-class TestHost : public QtHost {
- public:
-  std::map<std::string, std::string> settings;
-  std::vector<std::string> messages;
-  std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
-                         const std::string& fallback) override {
-    auto it = settings.find(app + "/" + section + "/" + key);
-    return it == settings.end() ? fallback : it->second;
-  }
-  void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
-                   const std::string& value) override {
-    settings[app + "/" + section + "/" + key] = value;
-  }
-  ui::Answer MsgBox(const std::string& text, ui::Buttons, ui::Icon, const std::string&) override {
-    messages.push_back(text);
-    return ui::Answer::OK;
-  }
-};
-
-class HyoukaViewTest : public test::AppTest<TestHost> {
+class HyoukaViewTest : public DialogOverMainTest {
  protected:
   HyoukaSet& h = s.Hyouka;
   FrmHyouka& form = HyoukaDialog(*app);
   QWidget* view = nullptr;
 
   void SetUp() override {
-    test::StartUpSheet(*app);
     RegisterEvaluationViews(host);
-    main = std::make_unique<QWidget>();
-    main->resize(900, 700);
-    host.SetWidgetOf(m, main.get());
-    main->show();
+    ShowMainWindow(900, 700);
   }
   void TearDown() override {
     QApplication::processEvents();
@@ -131,7 +107,6 @@ class HyoukaViewTest : public test::AppTest<TestHost> {
     }
   }
 
-  std::unique_ptr<QWidget> main;
 };
 
 TEST_F(HyoukaViewTest, TheTabsBuildTheirPagesAndTheTermOptionsFollow) {

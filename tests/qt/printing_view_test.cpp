@@ -23,28 +23,13 @@
 #include "qt/print_canvas.h"
 #include "qt/printing_views.h"
 #include "qt/qt_host.h"
+#include "qt/view_fixture.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
 #include "support/sheet_fixture.h"
 
 namespace krv::qt {
 namespace {
-
-// The real host with a settings store of its own, so that the tests leave
-// the user's settings alone.
-class TestHost : public QtHost {
- public:
-  std::map<std::string, std::string> settings;
-  std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
-                         const std::string& fallback) override {
-    auto it = settings.find(app + "/" + section + "/" + key);
-    return it == settings.end() ? fallback : it->second;
-  }
-  void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
-                   const std::string& value) override {
-    settings[app + "/" + section + "/" + key] = value;
-  }
-};
 
 TEST(PrinterCanvasTest, APagePrintedIntoAPdfFile) {
   QTemporaryDir dir;
@@ -75,15 +60,11 @@ TEST(PrinterCanvasTest, APagePrintedIntoAPdfFile) {
   EXPECT_GT(QFileInfo(path).size(), 500);
 }
 
-class PrintingViewTest : public test::AppTest<TestHost> {
+class PrintingViewTest : public DialogOverMainTest {
  protected:
   void SetUp() override {
-    test::StartUpSheet(*app);
     RegisterPrintingViews(host);
-    main = std::make_unique<QWidget>();
-    main->resize(800, 600);
-    host.SetWidgetOf(m, main.get());
-    main->show();
+    ShowMainWindow(800, 600);
   }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -97,7 +78,6 @@ class PrintingViewTest : public test::AppTest<TestHost> {
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
   }
-  std::unique_ptr<QWidget> main;
 };
 
 TEST_F(PrintingViewTest, ThePrintDialogOpensModelesslyAndLoadsAfreshEachTime) {
