@@ -45,6 +45,13 @@ int storedWindowState(App& app) {
   return ui::Form::kNormal;
 }
 
+// A stored size below the window's minimum (a window of a pixel, or a negative
+// size from an edited store) is treated as absent, so the window stays usable.
+int32_t storedSize(App& app, const char* key, int32_t minimum, int32_t fallback) {
+  const int32_t value = storedTwips(app, key, fallback);
+  return value < minimum ? fallback : value;
+}
+
 void save(App& app, const char* section, const std::string& key, const std::string& value) {
   app.host.SaveSetting(config::SettingsName, section, key, value);
 }
@@ -56,8 +63,8 @@ void readPlacement(App& app) {
   m.WindowState = storedWindowState(app);
   m.Left = storedTwips(app, "MainLeft", 1000);
   m.Top = storedTwips(app, "MainTop", 1000);
-  m.Width = storedTwips(app, "MainWidth", 6500);
-  m.Height = storedTwips(app, "MainHeight", 6500);
+  m.Width = storedSize(app, "MainWidth", FrmMain::kMinWidth, 6500);
+  m.Height = storedSize(app, "MainHeight", FrmMain::kMinHeight, 6500);
 }
 
 void readFileMRU(App& app) {

@@ -35,6 +35,7 @@ MainWindow::MainWindow(App& app, QtHost& host) : app_(app) {
   m.onRepaint = [this] { repaint(); };
   m.onClose = [this] { close(); };
   listening_.push_back(m.Changed.Connect([this, &m](ui::Control&, const ui::Notice&) { setWindowTitle(Q(m.Caption)); }));
+  setMinimumSize(ToPixels(FrmMain::kMinWidth, DpiOf(this)), ToPixels(FrmMain::kMinHeight, DpiOf(this)));
   resize(ToPixels(9435, DpiOf(this)), ToPixels(7000, DpiOf(this)));
 }
 

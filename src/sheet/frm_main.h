@@ -20,6 +20,11 @@ class FrmMain : public ui::Form {
   FrmMain();
   ~FrmMain() override;
 
+  // The smallest main window that still shows its menus, toolbars and a few
+  // rows of the sheet, in twips; the window cannot be made smaller.
+  static constexpr int32_t kMinWidth = 4500;
+  static constexpr int32_t kMinHeight = 3600;
+
   // --- File
   MenuItem mnuFile{"mnuFile", "ﾌｧｲﾙ(&F)"};
   MenuItem mnuFileNew{"mnuFileNew", "新規作成(&N)", "Ctrl+N"};

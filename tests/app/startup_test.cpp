@@ -90,6 +90,24 @@ TEST_F(StartupTest, StoredPlacementIsAppliedAndBadValuesGiveTheDefaults) {
   }
 }
 
+TEST_F(StartupTest, AStoredSizeTooSmallToUseGivesTheFirstStartSize) {
+  struct Case {
+    const char* width;
+    const char* height;
+    int32_t expectedWidth;
+    int32_t expectedHeight;
+  };
+  for (const Case& c : {Case{"15", "15", 6500, 6500}, Case{"-200", "-1", 6500, 6500},
+                        Case{"4499", "3600", 6500, 3600}, Case{"4500", "3599", 4500, 6500}}) {
+    auto fresh = std::make_unique<App>(host);
+    Store("Settings", "MainWidth", c.width);
+    Store("Settings", "MainHeight", c.height);
+    MainForm_Load(*fresh, {});
+    EXPECT_EQ(fresh->frmMain.Width.get(), c.expectedWidth) << c.width;
+    EXPECT_EQ(fresh->frmMain.Height.get(), c.expectedHeight) << c.height;
+  }
+}
+
 TEST_F(StartupTest, RecentFilesBecomeMenuEntries) {
   Store("Files", "FileMRU0", "/home/t/1組.KRV");
   Store("Files", "FileMRU2", "/home/t/2組.KRV");
