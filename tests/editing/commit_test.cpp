@@ -186,6 +186,9 @@ struct NewRowCase {
   const char* number;
 };
 
+// A failure or a listing names the case, not its bytes.
+void PrintTo(const NewRowCase& c, std::ostream* os) { *os << c.name; }
+
 class NewRowTest : public EditingTest, public ::testing::WithParamInterface<NewRowCase> {};
 
 TEST_P(NewRowTest, FillsClassSexAndNumberFromTheRowAbove) {

@@ -14,6 +14,9 @@ struct GridKeyCase {
   int toRow, toCol, toFixedRows, toFixedCols;   // after
 };
 
+// A failure or a listing names the case, not its bytes.
+void PrintTo(const GridKeyCase& c, std::ostream* os) { *os << c.name; }
+
 class GridKeyTest : public EditingTest, public ::testing::WithParamInterface<GridKeyCase> {};
 
 TEST_P(GridKeyTest, MovesAndFreezesAsTheKeyAsks) {
@@ -99,8 +102,12 @@ TEST_F(EditingTest, DeleteOnTheGridRunsTheClearCommandOnly) {
 
 // The cursor move after a committed entry, by ending key and Shift state.
 struct AfterCommitCase {
+  const char* name;
   int key, shift, toRow, toCol;
 };
+
+// A failure or a listing names the case, not its bytes.
+void PrintTo(const AfterCommitCase& c, std::ostream* os) { *os << c.name; }
 
 class AfterCommitTest : public EditingTest, public ::testing::WithParamInterface<AfterCommitCase> {};
 
@@ -119,13 +126,21 @@ TEST_P(AfterCommitTest, MovesByTheEndingKeyWithoutFreezing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AfterCommitTest,
-                         ::testing::Values(AfterCommitCase{vk::Return, 0, 6, 9}, AfterCommitCase{vk::Return, 1, 4, 9},
-                                           AfterCommitCase{vk::Return, 2, 5, 9}, AfterCommitCase{vk::Down, 0, 6, 9},
-                                           AfterCommitCase{vk::Down, 1, 4, 9}, AfterCommitCase{vk::Tab, 0, 5, 10},
-                                           AfterCommitCase{vk::Tab, 1, 5, 8}, AfterCommitCase{vk::Right, 0, 5, 10},
-                                           AfterCommitCase{vk::Right, 1, 5, 8}, AfterCommitCase{vk::Left, 0, 5, 8},
-                                           AfterCommitCase{vk::Left, 1, 5, 8}, AfterCommitCase{vk::Up, 0, 4, 9},
-                                           AfterCommitCase{vk::Up, 2, 4, 9}, AfterCommitCase{vk::Separator, 0, 6, 9}));
+                         ::testing::Values(AfterCommitCase{"Enter", vk::Return, 0, 6, 9},
+                                           AfterCommitCase{"ShiftEnter", vk::Return, 1, 4, 9},
+                                           AfterCommitCase{"CtrlEnter", vk::Return, 2, 5, 9},
+                                           AfterCommitCase{"Down", vk::Down, 0, 6, 9},
+                                           AfterCommitCase{"ShiftDown", vk::Down, 1, 4, 9},
+                                           AfterCommitCase{"Tab", vk::Tab, 0, 5, 10},
+                                           AfterCommitCase{"ShiftTab", vk::Tab, 1, 5, 8},
+                                           AfterCommitCase{"Right", vk::Right, 0, 5, 10},
+                                           AfterCommitCase{"ShiftRight", vk::Right, 1, 5, 8},
+                                           AfterCommitCase{"Left", vk::Left, 0, 5, 8},
+                                           AfterCommitCase{"ShiftLeft", vk::Left, 1, 5, 8},
+                                           AfterCommitCase{"Up", vk::Up, 0, 4, 9},
+                                           AfterCommitCase{"CtrlUp", vk::Up, 2, 4, 9},
+                                           AfterCommitCase{"KeypadSeparator", vk::Separator, 0, 6, 9}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditingTest, AfterCommitTheCursorStopsAtTheEdges) {
   AddStudents(2);

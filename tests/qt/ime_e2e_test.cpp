@@ -117,6 +117,9 @@ struct NameCase {
   const char* expected;
 };
 
+// A failure or a listing names the case, not its bytes.
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
 class ImeNameE2E : public ImeE2E, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(ImeNameE2E, AConvertedNameLandsInTheCellAndTheRecord) {
@@ -162,6 +165,9 @@ struct MarkCase {
   bool f2;
   const std::vector<Step>* steps;
 };
+
+// A failure or a listing names the case, not its bytes.
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
 
 class ImeMarkE2E : public ImeE2E, public ::testing::WithParamInterface<MarkCase> {};
 

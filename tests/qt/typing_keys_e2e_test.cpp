@@ -39,6 +39,9 @@ struct KeysCase {
   const char* clipboard;  // after the keys; nullptr: not looked at
 };
 
+// A failure or a listing names the case, not its bytes.
+void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.name; }
+
 class TypingKeysE2E : public WindowTest, public ::testing::WithParamInterface<KeysCase> {
  protected:
   static void send(const K& k) { key(k.key, k.mods, QString::fromStdString(k.text)); }
