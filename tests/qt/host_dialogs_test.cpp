@@ -132,7 +132,7 @@ TEST(QtHostFontDialog, AnotherFacePickedIsStoredByItsName) {
       other = f;
       break;
     }
-  if (other.isEmpty()) GTEST_SKIP() << "only one scalable face installed";
+  ASSERT_FALSE(other.isEmpty()) << "only one scalable face is installed (./dev installs Noto CJK and IPA faces)";
   ui::Font font{"ＭＳ ゴシック", 10.0f, false, false, false};
   ASSERT_TRUE(ChooseWith(
       host, font,
