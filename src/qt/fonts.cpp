@@ -1,7 +1,5 @@
 #include "qt/fonts.h"
 
-#include "qt/font_names.h"
-
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
@@ -13,6 +11,8 @@
 #include <functional>
 #include <span>
 #include <unordered_map>
+
+#include "qt/font_names.h"
 
 namespace krv::qt {
 
