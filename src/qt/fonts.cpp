@@ -12,6 +12,8 @@
 #include <span>
 #include <unordered_map>
 
+#include "qt/font_names.h"
+
 namespace krv::qt {
 
 namespace {
@@ -31,17 +33,6 @@ const char* const kSansFaces[] = {"Noto Sans CJK JP", "Source Han Sans JP", "Sou
 const char* const kSerifFaces[] = {"Noto Serif CJK JP", "Source Han Serif JP", "Source Han Serif",
                                    "IPAexMincho", "IPAMincho", "IPAPMincho", "TakaoMincho",
                                    "TakaoPMincho", "Yu Mincho", "MS Mincho"};
-
-const QSet<QString>& InstalledFamilies() {
-  static const QSet<QString> families = [] {
-    QSet<QString> set;
-    for (const QString& f : QFontDatabase::families()) set.insert(f.toCaseFolded());
-    return set;
-  }();
-  return families;
-}
-
-bool Installed(const QString& family) { return InstalledFamilies().contains(family.toCaseFolded()); }
 
 bool IsSerifName(const QString& name) {
   static const char* const kSerifWords[] = {"明朝", "mincho", "serif", "教科書", "times", "century"};
@@ -71,12 +62,12 @@ QString AnyJapaneseFamily(bool serif) {
 QString JapaneseFamily(bool serif) {
   static const QString sans = [] {
     for (const char* f : kSansFaces)
-      if (Installed(QString::fromUtf8(f))) return QString::fromUtf8(f);
+      if (QString found = InstalledFamily(QString::fromUtf8(f)); !found.isEmpty()) return found;
     return AnyJapaneseFamily(false);
   }();
   static const QString mincho = [] {
     for (const char* f : kSerifFaces)
-      if (Installed(QString::fromUtf8(f))) return QString::fromUtf8(f);
+      if (QString found = InstalledFamily(QString::fromUtf8(f)); !found.isEmpty()) return found;
     return sans.isEmpty() ? AnyJapaneseFamily(true) : sans;
   }();
   return serif ? mincho : sans;
@@ -105,14 +96,13 @@ T Remembered(std::unordered_map<std::u16string, T>& cache, const QString& name, 
 QString SubstituteFamily(const QString& name) {
   static std::unordered_map<std::u16string, QString> cache;
   return Remembered(cache, name, [&name] {
-    QString family;
     const QString trimmed = name.trimmed();
-    if (!trimmed.isEmpty() && Installed(trimmed)) family = trimmed;
+    QString family = InstalledFamily(trimmed);
     for (const auto& [ja, en] : kAliases) {
       if (!family.isEmpty()) break;
       const QString jaName = QString::fromUtf8(ja), enName = QString::fromUtf8(en);
-      if (trimmed.compare(jaName, Qt::CaseInsensitive) == 0 && Installed(enName)) family = enName;
-      if (trimmed.compare(enName, Qt::CaseInsensitive) == 0 && Installed(jaName)) family = jaName;
+      if (trimmed.compare(jaName, Qt::CaseInsensitive) == 0) family = InstalledFamily(enName);
+      if (trimmed.compare(enName, Qt::CaseInsensitive) == 0) family = InstalledFamily(jaName);
     }
     if (family.isEmpty()) family = JapaneseFamily(IsSerifName(trimmed));
     return family;
@@ -142,8 +132,8 @@ QString PrintFamily(const QString& name) {
       const bool serif = IsSerifName(name) || IsSerifName(chosen);
       const auto faces = serif ? std::span<const char* const>(kSerifFaces) : std::span<const char* const>(kSansFaces);
       for (const char* face : faces) {
-        const QString f = QString::fromUtf8(face);
-        if (Installed(f) && !SharesRadicalGlyphs(f)) {
+        const QString f = InstalledFamily(QString::fromUtf8(face));
+        if (!f.isEmpty() && !SharesRadicalGlyphs(f)) {
           chosen = f;
           break;
         }

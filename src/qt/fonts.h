@@ -17,7 +17,8 @@ namespace krv::qt {
 // installed Japanese font, Mincho faces a serif one, the others a sans one.
 const QFont& ToQFont(const ui::Font& font);
 
-// The installed family that stands for a font name of a sheet.
+// The installed family, by the name the toolkit lists it under, that stands
+// for a font name of a sheet, whichever of its names the sheet gives.
 QString SubstituteFamily(const QString& name);
 
 // Whether a family gives a CJK radical (U+2E80..U+2FDF) the very glyph of a

@@ -17,6 +17,7 @@
 #include <limits>
 #include <memory>
 
+#include "qt/font_names.h"
 #include "qt/fonts.h"
 #include "qt/keys.h"
 
@@ -340,23 +341,17 @@ TEST(FontsTest, WindowsJapaneseNamesBecomeInstalledJapaneseFonts) {
   auto writesJapanese = [](const QString& family) {
     return QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese);
   };
-  const bool notoSans = QFontDatabase::hasFamily("Noto Sans CJK JP");
-  const bool notoSerif = QFontDatabase::hasFamily("Noto Serif CJK JP");
+  ASSERT_FALSE(InstalledFamily("Noto Sans CJK JP").isEmpty()) << "fonts-noto-cjk is not installed (./dev installs it)";
+  ASSERT_FALSE(InstalledFamily("Noto Serif CJK JP").isEmpty()) << "fonts-noto-cjk is not installed (./dev installs it)";
   for (const char* name : {"ＭＳ ゴシック", "MS PGothic", "MS UI Gothic", "メイリオ", "Meiryo"}) {
     const QString family = SubstituteFamily(QString::fromUtf8(name));
     SCOPED_TRACE(name);
-    if (notoSans) {
-      EXPECT_EQ(family, "Noto Sans CJK JP");
-    }
-    if (!QFontDatabase::families(QFontDatabase::Japanese).isEmpty()) {
-      EXPECT_TRUE(writesJapanese(family));
-    }
+    EXPECT_EQ(family, "Noto Sans CJK JP");
+    EXPECT_TRUE(writesJapanese(family));
   }
   for (const char* name : {"ＭＳ 明朝", "MS Mincho", "ＭＳ Ｐ明朝", "MS PMincho"}) {
     SCOPED_TRACE(name);
-    if (notoSerif) {
-      EXPECT_EQ(SubstituteFamily(QString::fromUtf8(name)), "Noto Serif CJK JP");
-    }
+    EXPECT_EQ(SubstituteFamily(QString::fromUtf8(name)), "Noto Serif CJK JP");
   }
 
   ui::Font f{"ＭＳ Ｐゴシック", 10.5f, true, true, true};

@@ -112,6 +112,7 @@ TEST(QtHostFontDialog, OkWithoutAChangeKeepsTheWholeFont) {
   const bool translated = japanese.load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
                           QApplication::installTranslator(&japanese);
+  ASSERT_TRUE(translated) << "the toolkit's Japanese texts are missing (./dev installs qt6-translations-l10n)";
   QtHost host;
   for (const ui::Font& before : {ui::Font{"ＭＳ 明朝", 10.0f, false, false, false},
                                  ui::Font{"ＭＳ ゴシック", 11.0f, true, false, false},
@@ -120,7 +121,7 @@ TEST(QtHostFontDialog, OkWithoutAChangeKeepsTheWholeFont) {
     ASSERT_TRUE(ChooseWith(host, font, [](QFontDialog&) {}, nullptr));
     EXPECT_EQ(font, before) << before.name << " " << before.size;
   }
-  if (translated) QApplication::removeTranslator(&japanese);
+  QApplication::removeTranslator(&japanese);
 }
 
 TEST(QtHostFontDialog, AnotherFacePickedIsStoredByItsName) {
@@ -132,7 +133,7 @@ TEST(QtHostFontDialog, AnotherFacePickedIsStoredByItsName) {
       other = f;
       break;
     }
-  if (other.isEmpty()) GTEST_SKIP() << "only one scalable face installed";
+  ASSERT_FALSE(other.isEmpty()) << "only one scalable face is installed (./dev installs Noto CJK and IPA faces)";
   ui::Font font{"ＭＳ ゴシック", 10.0f, false, false, false};
   ASSERT_TRUE(ChooseWith(
       host, font,
