@@ -9,18 +9,11 @@
 #include <string>
 
 #include "ui/grid.h"
+#include "ui/virtual_keys.h"
 
 namespace krv {
 
 struct App;
-
-// Windows virtual-key codes the editor acts on.
-namespace vk {
-inline constexpr int Tab = 9, Return = 13, Escape = 27, Space = 32;
-inline constexpr int Left = 37, Up = 38, Right = 39, Down = 40, Delete = 46;
-inline constexpr int Separator = 108, F2 = 113, ProcessKey = 229;
-inline constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
-}  // namespace vk
 
 class CellEditor : public ui::GridEvents {
  public:

@@ -1,6 +1,6 @@
 #include "editing/edit_keys.h"
 
-#include "editing/cell_editor.h"
+#include "ui/virtual_keys.h"
 
 namespace krv {
 

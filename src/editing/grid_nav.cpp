@@ -1,6 +1,6 @@
 #include "editing/grid_nav.h"
 
-#include "editing/cell_editor.h"
+#include "ui/virtual_keys.h"
 #include "sheet/app.h"
 
 namespace krv {

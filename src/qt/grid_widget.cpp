@@ -15,6 +15,7 @@
 #include "qt/fonts.h"
 #include "qt/grid_accessible.h"
 #include "qt/keys.h"
+#include "ui/virtual_keys.h"
 
 namespace krv::qt {
 
@@ -160,47 +161,6 @@ void GridWidget::syncViewport() {
   grid_.SetViewport(ToTwipsX(viewport()->width()), ToTwipsY(viewport()->height()));
 }
 
-int GridWidget::minTopRow() const { return std::min(grid_.FixedRows(), std::max(0, grid_.Rows() - 1)); }
-int GridWidget::minLeftCol() const { return std::min(grid_.FixedCols(), std::max(0, grid_.Cols() - 1)); }
-
-// The largest TopRow that still fills the space below the frozen rows.
-int GridWidget::maxTopRow() const {
-  int64_t space = grid_.ViewportHeight();
-  for (int r = 0; r < grid_.FixedRows(); ++r) space -= grid_.RowHeight(r);
-  int top = grid_.Rows() - 1;
-  int64_t used = 0;
-  for (int r = grid_.Rows() - 1; r >= grid_.FixedRows(); --r) {
-    used += grid_.RowHeight(r);
-    if (used > space) break;
-    top = r;
-  }
-  return std::max(minTopRow(), top);
-}
-
-int GridWidget::maxLeftCol() const {
-  int64_t space = grid_.ViewportWidth();
-  for (int c = 0; c < grid_.FixedCols(); ++c) space -= grid_.ColWidth(c);
-  int left = grid_.Cols() - 1;
-  int64_t used = 0;
-  for (int c = grid_.Cols() - 1; c >= grid_.FixedCols(); --c) {
-    used += grid_.ColWidth(c);
-    if (used > space) break;
-    left = c;
-  }
-  return std::max(minLeftCol(), left);
-}
-
-int GridWidget::visibleScrollCols() const {
-  int64_t space = grid_.ViewportWidth();
-  for (int c = 0; c < grid_.FixedCols(); ++c) space -= grid_.ColWidth(c);
-  int n = 0;
-  for (int c = grid_.LeftCol(); c < grid_.Cols() && space >= grid_.ColWidth(c); ++c) {
-    space -= grid_.ColWidth(c);
-    ++n;
-  }
-  return std::max(1, n);
-}
-
 void GridWidget::syncScrollBars() {
   // Showing or hiding a bar resizes the viewport, which comes back here.
   if (syncing_) {
@@ -211,12 +171,12 @@ void GridWidget::syncScrollBars() {
   for (int pass = 0; pass < 3; ++pass) {
     resync_ = false;
     QScrollBar* v = verticalScrollBar();
-    v->setRange(minTopRow(), std::max(maxTopRow(), grid_.TopRow()));
+    v->setRange(grid_.MinTopRow(), std::max(grid_.MaxTopRow(), grid_.TopRow()));
     v->setPageStep(grid_.VisibleScrollRows());
     v->setValue(grid_.TopRow());
     QScrollBar* h = horizontalScrollBar();
-    h->setRange(minLeftCol(), std::max(maxLeftCol(), grid_.LeftCol()));
-    h->setPageStep(visibleScrollCols());
+    h->setRange(grid_.MinLeftCol(), std::max(grid_.MaxLeftCol(), grid_.LeftCol()));
+    h->setPageStep(grid_.VisibleScrollCols());
     h->setValue(grid_.LeftCol());
     if (!resync_) break;
   }
@@ -242,89 +202,13 @@ void GridWidget::wheelEvent(QWheelEvent* event) {
   acc += sideways ? (delta.x() != 0 ? delta.x() : delta.y()) : delta.y();
   const int notches = acc / 120;
   acc %= 120;
-  if (notches != 0) {
-    if (sideways) {
-      grid_.SetLeftCol(std::clamp(grid_.LeftCol() - notches, minLeftCol(), maxLeftCol()));
-    } else {
-      const int lines = std::max(1, QApplication::wheelScrollLines());
-      grid_.SetTopRow(std::clamp(grid_.TopRow() - notches * lines, minTopRow(), maxTopRow()));
-    }
-  }
+  grid_.Wheel(notches, sideways, QApplication::wheelScrollLines());
   event->accept();
 }
 
 // --- keyboard
 
 bool GridWidget::focusNextPrevChild(bool) { return false; }  // Tab moves inside the grid
-
-int GridWidget::stepRow(int from, int step) const {
-  for (int r = from + step; r >= grid_.FixedRows() && r < grid_.Rows(); r += step)
-    if (grid_.RowHeight(r) > 0) return r;
-  return from;
-}
-
-int GridWidget::stepCol(int from, int step) const {
-  for (int c = from + step; c >= grid_.FixedCols() && c < grid_.Cols(); c += step)
-    if (grid_.ColWidth(c) > 0) return c;
-  return from;
-}
-
-int GridWidget::edgeRow(bool last) const {
-  return last ? stepRow(grid_.Rows(), -1) : stepRow(grid_.FixedRows() - 1, 1);
-}
-
-int GridWidget::edgeCol(bool last) const {
-  return last ? stepCol(grid_.Cols(), -1) : stepCol(grid_.FixedCols() - 1, 1);
-}
-
-void GridWidget::moveTo(int row, int col, bool extend) {
-  if (extend)
-    grid_.Select(grid_.Row(), grid_.Col(), row, col);
-  else
-    grid_.Select(row, col, row, col);
-  grid_.ShowCell(row, col);
-}
-
-// The grid's own spreadsheet navigation; true when the key was one of it.
-bool GridWidget::navigate(int vk, int mask) {
-  const bool shift = mask & 1, ctrl = mask & 2;
-  if (mask & 4) return false;
-  if (!((vk >= 33 && vk <= 40) || vk == 9)) return false;
-  if (grid_.Rows() <= grid_.FixedRows() || grid_.Cols() <= grid_.FixedCols()) return true;
-  if (vk == 9) {
-    if (ctrl) return false;
-    moveTo(grid_.Row(), stepCol(grid_.Col(), shift ? -1 : 1), false);
-    return true;
-  }
-  int row = shift ? grid_.RowSel() : grid_.Row();
-  int col = shift ? grid_.ColSel() : grid_.Col();
-  const int page = grid_.VisibleScrollRows();
-  switch (vk) {
-    case 37: col = ctrl ? edgeCol(false) : stepCol(col, -1); break;
-    case 39: col = ctrl ? edgeCol(true) : stepCol(col, 1); break;
-    case 38: row = ctrl ? edgeRow(false) : stepRow(row, -1); break;
-    case 40: row = ctrl ? edgeRow(true) : stepRow(row, 1); break;
-    case 33:
-      grid_.SetTopRow(std::max(minTopRow(), grid_.TopRow() - page));
-      row = std::max(edgeRow(false), row - page);
-      break;
-    case 34:
-      grid_.SetTopRow(std::min(maxTopRow(), grid_.TopRow() + page));
-      row = std::min(edgeRow(true), row + page);
-      break;
-    case 36:
-      col = edgeCol(false);
-      if (ctrl) row = edgeRow(false);
-      break;
-    case 35:
-      col = edgeCol(true);
-      if (ctrl) row = edgeRow(true);
-      break;
-  }
-  moveTo(std::clamp(row, grid_.FixedRows(), grid_.Rows() - 1), std::clamp(col, grid_.FixedCols(), grid_.Cols() - 1),
-         shift);
-  return true;
-}
 
 void GridWidget::keyPressEvent(QKeyEvent* event) {
   int vk = ToVirtualKey(*event);
@@ -343,14 +227,14 @@ void GridWidget::keyPressEvent(QKeyEvent* event) {
     }
   }
   bool handled = false;
-  if (vk == 93) {
+  if (vk == vk::Apps) {
     if (onContextMenu) {
       const QRect cell = CellPixelRect(grid_.Row(), grid_.Col());
       onContextMenu(viewport()->mapToGlobal(cell.center()));
     }
     handled = true;
   } else {
-    handled = navigate(vk, mask);
+    handled = grid_.NavigateKey(vk, mask);
   }
   if (!handled && IsTypedText(*event)) {
     if (grid_.events) {
@@ -378,69 +262,21 @@ void GridWidget::mousePressEvent(QMouseEvent* event) {
   const int32_t x = ToTwipsX(p.x()), y = ToTwipsY(p.y());
   const int row = grid_.RowAt(y), col = grid_.ColAt(x);
   grid_.SetMouseCell(row, col);
-  const bool shift = event->modifiers() & Qt::ShiftModifier;
-  if (event->button() == Qt::LeftButton && row >= 0 && col >= 0) {
-    const bool fixedRow = row < grid_.FixedRows(), fixedCol = col < grid_.FixedCols();
-    if (fixedCol && !fixedRow) {
-      // The row headers select whole rows.
-      drag_ = Drag::Rows;
-      grid_.Select(shift ? grid_.Row() : row, grid_.FixedCols(), row, grid_.Cols() - 1);
-      grid_.ShowCell(row, col);
-    } else if (fixedRow && !fixedCol) {
-      drag_ = Drag::Cols;
-      grid_.Select(grid_.FixedRows(), shift ? grid_.Col() : col, grid_.Rows() - 1, col);
-      grid_.ShowCell(row, col);
-    } else if (!fixedRow && !fixedCol) {
-      drag_ = Drag::Cells;
-      moveTo(row, col, shift);
-    }
-  }
+  if (event->button() == Qt::LeftButton) grid_.PressCell(row, col, event->modifiers() & Qt::ShiftModifier);
   if (grid_.events) grid_.events->MouseDown(ButtonCode(event->button()), ShiftMask(event->modifiers()), x, y);
   event->accept();
 }
 
-// The cell a drag has reached; past an edge it is the next hidden row or
-// column, so that dragging there scrolls.
-void GridWidget::dragTo(const QPoint& pos) {
-  const int32_t x = ToTwipsX(pos.x()), y = ToTwipsY(pos.y());
-  auto pick = [](int at, int coord, int fixed, int first, int lastShown, int count) {
-    if (coord < 0 || (at >= 0 && at < fixed)) return std::max(fixed, first - 1);
-    if (at < 0) return std::min(count - 1, lastShown + 1);
-    return at;
-  };
-  const auto rows = VisibleRows();
-  const auto cols = VisibleColumns();
-  const int lastRow = rows.empty() ? grid_.TopRow() : rows.back().index;
-  const int lastCol = cols.empty() ? grid_.LeftCol() : cols.back().index;
-  const int row = pick(grid_.RowAt(y), y, grid_.FixedRows(), grid_.TopRow(), lastRow, grid_.Rows());
-  const int col = pick(grid_.ColAt(x), x, grid_.FixedCols(), grid_.LeftCol(), lastCol, grid_.Cols());
-  switch (drag_) {
-    case Drag::Cells:
-      if (row != grid_.RowSel() || col != grid_.ColSel()) moveTo(row, col, true);
-      break;
-    case Drag::Rows:
-      if (row != grid_.RowSel()) {
-        grid_.Select(grid_.Row(), grid_.FixedCols(), row, grid_.Cols() - 1);
-        grid_.ShowCell(row, 0);
-      }
-      break;
-    case Drag::Cols:
-      if (col != grid_.ColSel()) {
-        grid_.Select(grid_.FixedRows(), grid_.Col(), grid_.Rows() - 1, col);
-        grid_.ShowCell(0, col);
-      }
-      break;
-    case Drag::None: break;
-  }
-}
-
 void GridWidget::mouseMoveEvent(QMouseEvent* event) {
-  if (drag_ != Drag::None && (event->buttons() & Qt::LeftButton)) dragTo(event->position().toPoint());
+  if (grid_.Dragging() && (event->buttons() & Qt::LeftButton)) {
+    const QPoint p = event->position().toPoint();
+    grid_.DragTo(ToTwipsX(p.x()), ToTwipsY(p.y()));
+  }
   event->accept();
 }
 
 void GridWidget::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) drag_ = Drag::None;
+  if (event->button() == Qt::LeftButton) grid_.EndDrag();
   const QPoint p = event->position().toPoint();
   const int32_t x = ToTwipsX(p.x()), y = ToTwipsY(p.y());
   grid_.SetMouseCell(grid_.RowAt(y), grid_.ColAt(x));
@@ -479,7 +315,7 @@ void GridWidget::focusInEvent(QFocusEvent* event) {
 void GridWidget::focusOutEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusOutEvent(event);
   viewport()->update();
-  drag_ = Drag::None;
+  grid_.EndDrag();
   if (!focusReported_ || !IsControlFocusChange(*event)) return;
   focusReported_ = false;
   if (grid_.events) grid_.events->LostFocus();

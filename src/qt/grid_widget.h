@@ -1,7 +1,8 @@
 // The widget that paints a ui::Grid and drives it: frozen rows and columns stay
 // in place while the rest scrolls by whole rows and columns; keys, mouse, focus
 // and input-method text are handed to the grid's event handler (grid.events)
-// before the widget's own spreadsheet navigation.
+// before the grid's own behaviour (ui::Grid: NavigateKey, PressCell, DragTo,
+// Wheel, the scroll limits), which the widget only calls.
 //
 // Keys: KeyDown(code, mask) comes first; a handler that deals with a key
 // itself (its own Tab or Enter move, Delete, F2) sets the code to 0 and the
@@ -91,27 +92,11 @@ class GridWidget : public QAbstractScrollArea {
   void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
-  enum class Drag { None, Cells, Rows, Cols };
-
   void cancelComposition();
 
   void modelChanged(unsigned what);
   void syncViewport();
   void syncScrollBars();
-  int minTopRow() const;
-  int maxTopRow() const;
-  int minLeftCol() const;
-  int maxLeftCol() const;
-  int visibleScrollCols() const;
-  // Next shown row/column from `from` in direction `step`, staying in the
-  // unfrozen part; `from` when there is none.
-  int stepRow(int from, int step) const;
-  int stepCol(int from, int step) const;
-  int edgeRow(bool last) const;
-  int edgeCol(bool last) const;
-  bool navigate(int vk, int mask);
-  void moveTo(int row, int col, bool extend);
-  void dragTo(const QPoint& pos);
   std::vector<GridSpan> spans(bool columns) const;
   // Paints the cells that meet `damaged` (viewport pixels) and the lines.
   void paintCells(QPainter& painter, const QRect& damaged);
@@ -125,7 +110,6 @@ class GridWidget : public QAbstractScrollArea {
 
   ui::Grid& grid_;
   ui::Connection gridChanged_;  // dropped first when the widget goes
-  Drag drag_ = Drag::None;
   int wheelY_ = 0, wheelX_ = 0;
   bool syncing_ = false, resync_ = false;
   int focusRow_ = -1, focusCol_ = -1;

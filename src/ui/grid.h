@@ -216,6 +216,33 @@ class Grid {
   // Keeps the current cell in sight by moving TopRow / LeftCol.
   void ShowCell(int row, int col);
 
+  // --- the control's own behaviour (grid_input.cpp): what a key, a click, a
+  // drag and the wheel do before and besides the event handler.
+  // Scroll limits: TopRow and LeftCol stay between these, so that the part
+  // below and right of the frozen cells is always filled.
+  int MinTopRow() const;
+  int MaxTopRow() const;
+  int MinLeftCol() const;
+  int MaxLeftCol() const;
+  // Columns that fit right of the frozen columns from LeftCol on (at least one).
+  int VisibleScrollCols() const;
+  // Spreadsheet navigation with a virtual-key code and Shift-state mask:
+  // arrows, PgUp/PgDn, Home/End (with Ctrl the grid's corners), Tab/Shift+Tab;
+  // Shift extends the selection. False when the key is not one of these.
+  bool NavigateKey(int vk, int shift);
+  // A left-button press on the cell at (row, col): a cell selects it (Shift
+  // extends), a frozen column's cell selects whole rows, a frozen row's
+  // whole columns; a drag then extends what the press began.
+  void PressCell(int row, int col, bool shift);
+  // The drag reached the point (x, y) of the client area, twips; past an
+  // edge it reaches the next hidden row or column, so that the grid scrolls.
+  void DragTo(int32_t x, int32_t y);
+  void EndDrag() { drag_ = Drag::None; }
+  bool Dragging() const { return drag_ != Drag::None; }
+  // The mouse wheel turned by `notches` (positive away from the user):
+  // sideways scrolls a column a notch, otherwise `lines` rows a notch.
+  void Wheel(int notches, bool sideways, int lines);
+
  private:
   int index(int row, int col) const { return row * cols_ + col; }
   bool inRange(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
@@ -225,6 +252,16 @@ class Grid {
   template <class F> void forEachTarget(F&& f);
   template <class M> void mutateTargets(M m);
   uint16_t intern(const CellStyle& s);
+  enum class Drag { None, Cells, Rows, Cols };
+  // Next shown row/column from `from` in direction `step`, staying in the
+  // unfrozen part; `from` when there is none.
+  int stepRow(int from, int step) const;
+  int stepCol(int from, int step) const;
+  int edgeRow(bool last) const;
+  int edgeCol(bool last) const;
+  int lastShownRow() const;
+  int lastShownCol() const;
+  void moveTo(int row, int col, bool extend);
 
   int rows_ = 0, cols_ = 0, fixedRows_ = 0, fixedCols_ = 0;
   int row_ = 0, col_ = 0, rowSel_ = 0, colSel_ = 0, topRow_ = 0, leftCol_ = 0;
@@ -241,6 +278,7 @@ class Grid {
   bool fillRepeat_ = false;
   bool redraw_ = true;
   unsigned pending_ = 0;
+  Drag drag_ = Drag::None;
 };
 
 }  // namespace ui
