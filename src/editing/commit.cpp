@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "editing/cell_editor.h"
+#include "editing/edit_keys.h"
 #include "editing/grid_nav.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
@@ -25,10 +26,6 @@ class FlagScope {
  private:
   bool& flag_;
 };
-
-bool IsCommitKey(int key, int editMode) {
-  return key == vk::Return || key == vk::Tab || (key >= vk::Left && key <= vk::Down && editMode != 2);
-}
 
 }  // namespace
 
@@ -113,7 +110,7 @@ void CellEditor::Grid1_GotFocus() {
   const int key = EditKey, shift = EditShift;
   // Taken now, so that no later arrival of the focus commits it again.
   EditKey = 0;
-  if (IsCommitKey(key, EditMode)) {
+  if (InputLineKeyAction(key, EditMode) == EditKeyAction::Commit) {
     FlagScope scope(committing_);
     if (!CommitCellEntry(app_, m.txtInput.Text.get())) return;  // refused: the line keeps the text
     MoveAfterCommit(app_, key, shift);
