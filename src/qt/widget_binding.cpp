@@ -199,7 +199,12 @@ void BindToolbar(ui::Toolbar& model, QToolBar& bar) {
   bar.setVisible(model.Visible);
 }
 
+void BindAccessibleName(const ui::Control& model, QWidget& widget) {
+  if (!model.AccessibleName.empty()) widget.setAccessibleName(Q(model.AccessibleName));
+}
+
 void BindGeometry(ui::Control& model, QWidget& widget) {
+  BindAccessibleName(model, widget);
   QPointer<QWidget> guard(&widget);
   auto place = [&model, guard] {
     if (!guard) return;
