@@ -262,10 +262,11 @@ QRect GridCellAccessible::rect() const {
   return QRect(widget_->viewport()->mapToGlobal(r.topLeft()), r.size());
 }
 
+// The cells that head the rows stay plain cells: they are edited as any
+// other, and the AT-SPI bridge places a row header by its index as in a table
+// whose row headers lie outside its cells.
 QAccessible::Role GridCellAccessible::role() const {
-  if (isHeading()) return QAccessible::ColumnHeader;
-  if (isValid() && col_ == widget_->grid().RowHeadingCol()) return QAccessible::RowHeader;
-  return QAccessible::Cell;
+  return isHeading() ? QAccessible::ColumnHeader : QAccessible::Cell;
 }
 
 QAccessible::State GridCellAccessible::state() const {

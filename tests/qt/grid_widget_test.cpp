@@ -329,9 +329,8 @@ TEST_F(GridWidgetTest, ReportsItsCellsAsAnAccessibleTable) {
   EXPECT_EQ(table->rowDescription(0), QString::fromUtf8("山田"));
   EXPECT_EQ(table->columnDescription(5), QString::fromUtf8("国語 3"));
   QAccessibleInterface* name = table->cellAt(0, 4);
-  EXPECT_EQ(name->role(), QAccessible::RowHeader);
+  EXPECT_EQ(name->role(), QAccessible::Cell) << "a name is edited as any cell";
   EXPECT_TRUE(name->tableCellInterface()->rowHeaderCells().isEmpty());
-  EXPECT_EQ(table->cellAt(0, 0)->role(), QAccessible::Cell);
 
   // The heading cells are children of the table too, as column headers.
   QAccessibleInterface* header = cell->columnHeaderCells().first();
@@ -378,7 +377,8 @@ TEST_F(GridWidgetTest, TheFrozenPartHeadsAGridWithoutHeadingsOfItsOwn) {
   EXPECT_EQ(table->rowCount(), 28);
   EXPECT_EQ(table->rowDescription(2), QStringLiteral("5"));
   EXPECT_EQ(table->columnDescription(3), QString::fromUtf8("下限"));
-  EXPECT_EQ(table->cellAt(2, 0)->role(), QAccessible::RowHeader);
+  EXPECT_EQ(table->cellAt(2, 3)->tableCellInterface()->rowHeaderCells().first()->text(QAccessible::Name),
+            QStringLiteral("5"));
 }
 
 TEST_F(GridWidgetTest, InputMethodTextAndContextMenu) {
