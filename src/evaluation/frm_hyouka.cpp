@@ -57,6 +57,7 @@ FrmHyouka::FrmHyouka(App& app) : ui::Form("frmHyouka"), app_(app) {
   }
   Frame2.Caption = "評価方法";
   Frame3.Caption = "段階数";
+  txtHtDankai.AccessibleName = Frame3.Caption;
   spbHtDankai.Min = 2;
   spbHtDankai.Max = 10;
   cmdHt.Caption = "実行";
@@ -70,12 +71,14 @@ FrmHyouka::FrmHyouka(App& app) : ui::Form("frmHyouka"), app_(app) {
     lblKJ[i].Name = ui::IndexedName("lblKJ", i);
     lblKJ[i].Caption = marks[i];
     txtKojin[i].Name = ui::IndexedName("txtKojin", i);
+    txtKojin[1 - i].AccessibleName = marks[i];  // each label stands beside the other box
   }
   fraKJ2.Caption = "評価記号";
   cmdKojin.Caption = "実行";
 
   Frame4.Caption = "評価方法";
   Frame6.Caption = "段階数";
+  txtKtDankai.AccessibleName = Frame6.Caption;
   spbKtDankai.Min = 2;
   spbKtDankai.Max = 5;
   lblKagen.Caption = "下限";

@@ -74,10 +74,12 @@ FrmBind::FrmBind(App& app) : ui::Form("frmBind"), app_(app) {
   Width = 5475;  // the client area
   Height = 2865;
   Label1.Caption = "バインダファイル";
+  txtBinderFileName.AccessibleName = Label1.Caption;
   Place(Label1, 60, 60, 1335, 195);
   Place(txtBinderFileName, 60, 300, 4095, 315);
   Button(cmdBinderOpen, "参照", "バインダを開いたり、作成します", 300);
   Label2.Caption = "データファイル";
+  lstBinder.AccessibleName = Label2.Caption;
   Place(Label2, 60, 720, 1455, 195);
   Place(lstBinder, 60, 960, 4095, 1860);
   Button(cmdOpen, "開く", "指定したデータファイルを開きます", 1020);

@@ -26,6 +26,8 @@ FrmLogin::FrmLogin(App& app) : ui::Form("frmLogin"), app_(app) {
   lblLabels[0].Caption = "ユーザー名";
   lblLabels[1].Name = "lblLabels(1)";
   lblLabels[1].Caption = "パスワード";
+  txtUserName.AccessibleName = lblLabels[0].Caption;
+  txtPassword.AccessibleName = lblLabels[1].Caption;
   cmdOK.Caption = "OK";
   cmdOK.Default = true;
   cmdCancel.Caption = "ｷｬﾝｾﾙ";

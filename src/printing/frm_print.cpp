@@ -37,6 +37,7 @@ FrmPrint::FrmPrint(App& app) : ui::Form("frmPrint"), app_(app) {
     lblMargin[i].Name = ui::IndexedName("lblMargin", i);
     lblMargin[i].Caption = sides[i];
     txtMargin[i].Name = ui::IndexedName("txtMargin", i);
+    txtMargin[i].AccessibleName = fraMargin.Caption.get() + " " + sides[i];
     spbMargin[i].Name = ui::IndexedName("spbMargin", i);
     spbMargin[i].Min = 0;
     spbMargin[i].Max = static_cast<int>(kMaxMarginMm);
@@ -44,6 +45,7 @@ FrmPrint::FrmPrint(App& app) : ui::Form("frmPrint"), app_(app) {
     spbMargin[i].Change = [this, i] { spbMargin_Change(i); };
   }
   fraCopies.Caption = "印刷部数";
+  txtCopies.AccessibleName = fraCopies.Caption;
   spbCopies.Min = 1;
   spbCopies.Max = kMaxCopies;
   txtCopies.Change = [this] { txtCopies_Change(); };

@@ -44,6 +44,7 @@ QCheckBox* laidOutCheckBox(ui::CheckBox& model, QWidget* parent) {
 
 QLineEdit* laidOutLineEdit(ui::TextBox& model, QWidget* parent) {
   auto* w = new QLineEdit(parent);
+  BindAccessibleName(model, *w);
   QPointer<QLineEdit> guard(w);
   auto sync = [&model, guard](const ui::Notice& n) {
     if (!guard) return;

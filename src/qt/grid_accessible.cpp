@@ -23,6 +23,16 @@ Block SelectionOf(const ui::Grid& g) {
           std::max(g.Col(), g.ColSel())};
 }
 
+// The heading rows over a column that have a text, the nearest first (the
+// column's name before its weight): a reader that takes one header takes
+// the nearest.
+QList<int> HeadingsOver(const ui::Grid& g, int col) {
+  QList<int> rows;
+  for (int r = g.HeadingRows() - 1; r >= 0; --r)
+    if (!g.TextMatrix(r, col).empty()) rows.append(r);
+  return rows;
+}
+
 }  // namespace
 
 void InstallGridAccessibility() {
@@ -68,21 +78,21 @@ void* GridAccessible::interface_cast(QAccessible::InterfaceType type) {
   return QAccessibleWidget::interface_cast(type);
 }
 
-int GridAccessible::rowCount() const { return grid().Rows(); }
+int GridAccessible::rowCount() const { return grid().Rows() - grid().HeadingRows(); }
 int GridAccessible::columnCount() const { return grid().Cols(); }
 int GridAccessible::childCount() const { return grid().Rows() * grid().Cols(); }
 
 QAccessibleInterface* GridAccessible::child(int index) const {
   const int cols = grid().Cols();
   if (index < 0 || cols == 0 || index >= childCount()) return nullptr;
-  return cellAt(index / cols, index % cols);
+  return gridCell(index / cols, index % cols);
 }
 
+// The children are every cell of the grid, headings first, row by row.
 int GridAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  if (!child || child->parent() != this) return -1;
-  auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
-  if (!cell) return -1;
-  return cell->rowIndex() * grid().Cols() + cell->columnIndex();
+  auto* cell = dynamic_cast<const GridCellAccessible*>(child);
+  if (!cell || child->parent() != this) return -1;
+  return cell->gridRow() * grid().Cols() + cell->gridCol();
 }
 
 QAccessibleInterface* GridAccessible::childAt(int x, int y) const {
@@ -90,15 +100,19 @@ QAccessibleInterface* GridAccessible::childAt(int x, int y) const {
   const ui::Grid& g = grid();
   const int row = g.RowAt(gridWidget()->ToTwipsY(p.y())), col = g.ColAt(gridWidget()->ToTwipsX(p.x()));
   if (p.x() < 0 || p.y() < 0 || row < 0 || col < 0) return nullptr;
-  return cellAt(row, col);
+  return gridCell(row, col);
 }
 
 QAccessibleInterface* GridAccessible::focusChild() const {
   if (!gridWidget()->hasFocus()) return nullptr;
-  return cellAt(grid().Row(), grid().Col());
+  return gridCell(grid().Row(), grid().Col());
 }
 
 QAccessibleInterface* GridAccessible::cellAt(int row, int column) const {
+  return row < 0 ? nullptr : gridCell(row + grid().HeadingRows(), column);
+}
+
+QAccessibleInterface* GridAccessible::gridCell(int row, int column) const {
   const ui::Grid& g = grid();
   if (row < 0 || column < 0 || row >= g.Rows() || column >= g.Cols()) return nullptr;
   const int64_t key = (int64_t{row} << 32) | static_cast<uint32_t>(column);
@@ -118,7 +132,7 @@ QList<QAccessibleInterface*> GridAccessible::selectedCells() const {
   QList<QAccessibleInterface*> out;
   for (int r = b.r0; r <= b.r1; ++r)
     for (int c = b.c0; c <= b.c1; ++c)
-      if (QAccessibleInterface* cell = cellAt(r, c)) out.append(cell);
+      if (QAccessibleInterface* cell = gridCell(r, c)) out.append(cell);
   return out;
 }
 
@@ -127,7 +141,8 @@ QList<QAccessibleInterface*> GridAccessible::selectedCells() const {
 bool GridAccessible::isRowSelected(int row) const {
   const ui::Grid& g = grid();
   const Block b = SelectionOf(g);
-  return row >= b.r0 && row <= b.r1 && b.c0 <= g.FixedCols() && b.c1 == g.Cols() - 1;
+  const int r = row + g.HeadingRows();
+  return row >= 0 && r >= b.r0 && r <= b.r1 && b.c0 <= g.FixedCols() && b.c1 == g.Cols() - 1;
 }
 
 bool GridAccessible::isColumnSelected(int column) const {
@@ -138,9 +153,10 @@ bool GridAccessible::isColumnSelected(int column) const {
 
 QList<int> GridAccessible::selectedRows() const {
   QList<int> out;
+  const int headings = grid().HeadingRows();
   const Block b = SelectionOf(grid());
-  if (isRowSelected(b.r0))
-    for (int r = b.r0; r <= b.r1; ++r) out.append(r);
+  for (int r = std::max(b.r0, headings); r <= b.r1; ++r)
+    if (isRowSelected(r - headings)) out.append(r - headings);
   return out;
 }
 
@@ -157,8 +173,9 @@ int GridAccessible::selectedColumnCount() const { return static_cast<int>(select
 
 bool GridAccessible::selectRow(int row) {
   ui::Grid& g = grid();
-  if (row < g.FixedRows() || row >= g.Rows() || g.Cols() <= g.FixedCols()) return false;
-  g.Select(row, g.FixedCols(), row, g.Cols() - 1);
+  const int r = row + g.HeadingRows();
+  if (row < 0 || r < g.FixedRows() || r >= g.Rows() || g.Cols() <= g.FixedCols()) return false;
+  g.Select(r, g.FixedCols(), r, g.Cols() - 1);
   return true;
 }
 
@@ -169,16 +186,20 @@ bool GridAccessible::selectColumn(int column) {
   return true;
 }
 
-// The frozen rows and columns are the headers: a column is described by its
-// last frozen row, a row by its first frozen column.
+// A column is described by its header cells, a row by its header cell.
 QString GridAccessible::columnDescription(int column) const {
   const ui::Grid& g = grid();
-  return g.FixedRows() > 0 ? QString::fromStdString(g.TextMatrix(g.FixedRows() - 1, column)) : QString();
+  if (column < 0 || column >= g.Cols()) return QString();
+  QStringList texts;
+  for (int r : HeadingsOver(g, column)) texts << QString::fromStdString(g.TextMatrix(r, column));
+  return texts.join(QLatin1Char(' '));
 }
 
 QString GridAccessible::rowDescription(int row) const {
   const ui::Grid& g = grid();
-  return g.FixedCols() > 0 ? QString::fromStdString(g.TextMatrix(row, 0)) : QString();
+  const int r = row + g.HeadingRows(), col = g.RowHeadingCol();
+  if (row < 0 || r >= g.Rows() || col < 0) return QString();
+  return QString::fromStdString(g.TextMatrix(r, col));
 }
 
 void GridAccessible::modelChange(QAccessibleTableModelChangeEvent*) {
@@ -209,9 +230,30 @@ QAccessibleInterface* GridCellAccessible::parent() const {
   return widget_ ? QAccessible::queryAccessibleInterface(widget_.data()) : nullptr;
 }
 
+QString GridCellAccessible::cellText() const {
+  return isValid() ? QString::fromStdString(widget_->grid().TextMatrix(row_, col_)) : QString();
+}
+
+bool GridCellAccessible::isHeading() const { return isValid() && row_ < widget_->grid().HeadingRows(); }
+
+int GridCellAccessible::rowIndex() const {
+  if (!isValid() || isHeading()) return -1;
+  return row_ - widget_->grid().HeadingRows();
+}
+
 QString GridCellAccessible::text(QAccessible::Text t) const {
-  if (!isValid() || (t != QAccessible::Name && t != QAccessible::Value)) return QString();
-  return QString::fromStdString(widget_->grid().TextMatrix(row_, col_));
+  if (t != QAccessible::Name && t != QAccessible::Value) return QString();
+  return cellText();
+}
+
+QString GridCellAccessible::text(int startOffset, int endOffset) const {
+  return cellText().mid(startOffset, endOffset - startOffset);
+}
+
+QString GridCellAccessible::attributes(int, int* startOffset, int* endOffset) const {
+  *startOffset = 0;
+  *endOffset = characterCount();
+  return QString();
 }
 
 QRect GridCellAccessible::rect() const {
@@ -220,12 +262,11 @@ QRect GridCellAccessible::rect() const {
   return QRect(widget_->viewport()->mapToGlobal(r.topLeft()), r.size());
 }
 
+// The cells that head the rows stay plain cells: they are edited as any
+// other, and the AT-SPI bridge places a row header by its index as in a table
+// whose row headers lie outside its cells.
 QAccessible::Role GridCellAccessible::role() const {
-  if (!isValid()) return QAccessible::Cell;
-  const ui::Grid& g = widget_->grid();
-  if (row_ < g.FixedRows() && col_ >= g.FixedCols()) return QAccessible::ColumnHeader;
-  if (col_ < g.FixedCols() && row_ >= g.FixedRows()) return QAccessible::RowHeader;
-  return QAccessible::Cell;
+  return isHeading() ? QAccessible::ColumnHeader : QAccessible::Cell;
 }
 
 QAccessible::State GridCellAccessible::state() const {
@@ -247,6 +288,7 @@ QAccessible::State GridCellAccessible::state() const {
 
 void* GridCellAccessible::interface_cast(QAccessible::InterfaceType type) {
   if (type == QAccessible::TableCellInterface) return static_cast<QAccessibleTableCellInterface*>(this);
+  if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
   return nullptr;
 }
 
@@ -259,18 +301,18 @@ bool GridCellAccessible::isSelected() const {
 QList<QAccessibleInterface*> GridCellAccessible::columnHeaderCells() const {
   QList<QAccessibleInterface*> out;
   QAccessibleInterface* table = parent();
-  if (!isValid() || !table || row_ < widget_->grid().FixedRows()) return out;
-  for (int r = 0; r < widget_->grid().FixedRows(); ++r)
-    if (QAccessibleInterface* cell = table->tableInterface()->cellAt(r, col_)) out.append(cell);
+  if (!table || isHeading()) return out;
+  const ui::Grid& g = widget_->grid();
+  for (int r : HeadingsOver(g, col_)) out.append(table->child(r * g.Cols() + col_));
   return out;
 }
 
 QList<QAccessibleInterface*> GridCellAccessible::rowHeaderCells() const {
   QList<QAccessibleInterface*> out;
   QAccessibleInterface* table = parent();
-  if (!isValid() || !table || col_ < widget_->grid().FixedCols()) return out;
-  for (int c = 0; c < widget_->grid().FixedCols(); ++c)
-    if (QAccessibleInterface* cell = table->tableInterface()->cellAt(row_, c)) out.append(cell);
+  const int col = isValid() ? widget_->grid().RowHeadingCol() : -1;
+  if (!table || isHeading() || col < 0 || col == col_) return out;
+  if (QAccessibleInterface* cell = table->tableInterface()->cellAt(rowIndex(), col)) out.append(cell);
   return out;
 }
 

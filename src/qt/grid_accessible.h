@@ -1,5 +1,7 @@
-// The grid widget as an accessible table: its cells with their texts, the
-// current cell and the selection, for screen readers.
+// The grid widget as an accessible table for screen readers: the grid's
+// heading rows are its column headers and the rows below them its rows, each
+// headed by the cell the grid names it by; the cells with their texts, the
+// current cell and the selection.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -59,11 +61,18 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
  private:
   GridWidget* gridWidget() const;
   ui::Grid& grid() const;
+  // The cell at a grid row and column (headings included).
+  QAccessibleInterface* gridCell(int row, int col) const;
   // Cell interfaces are made when first asked for and live in Qt's registry.
   mutable std::unordered_map<int64_t, QAccessible::Id> cells_;
 };
 
-class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// One cell, at its grid row and column. A cell of a heading row is a column
+// header and reports row index -1; the rows of the table are numbered from
+// the first row below the headings. Its text is the cell's, also when empty.
+class GridCellAccessible : public QAccessibleInterface,
+                           public QAccessibleTableCellInterface,
+                           public QAccessibleTextInterface {
  public:
   GridCellAccessible(GridWidget* widget, int row, int col) : widget_(widget), row_(row), col_(col) {}
 
@@ -87,12 +96,32 @@ class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableC
   QList<QAccessibleInterface*> columnHeaderCells() const override;
   QList<QAccessibleInterface*> rowHeaderCells() const override;
   int columnIndex() const override { return col_; }
-  int rowIndex() const override { return row_; }
+  int rowIndex() const override;
   int columnExtent() const override { return 1; }
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override { return parent(); }
 
+  // QAccessibleTextInterface: the cell's text, read only.
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int startOffset, int endOffset) const override;
+  int characterCount() const override { return static_cast<int>(cellText().size()); }
+  QRect characterRect(int) const override { return QRect(); }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* startOffset, int* endOffset) const override;
+
+  int gridRow() const { return row_; }
+  int gridCol() const { return col_; }
+
  private:
+  QString cellText() const;
+  bool isHeading() const;
   QPointer<GridWidget> widget_;
   int row_, col_;
 };

@@ -21,6 +21,7 @@ namespace {
 // model. The view's own writes to the model are not mirrored back, so the
 // cursor stays where the typing left it.
 void MirrorTextBox(ui::TextBox& model, QLineEdit& edit) {
+  BindAccessibleName(model, edit);
   QPointer<QLineEdit> guard(&edit);
   auto busy = std::make_shared<bool>(false);
   auto sync = [&model, guard, busy](const ui::Notice& n) {

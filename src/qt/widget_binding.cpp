@@ -157,7 +157,10 @@ void BindToolbar(ui::Toolbar& model, QToolBar& bar) {
     QAction* a = bar.addAction(ToolIcon(b->Key), QString());
     // A click must not take the keyboard from an open cell edit.
     if (auto* w = bar.widgetForAction(a)) w->setFocusPolicy(Qt::NoFocus);
-    a->setCheckable(true);
+    // A toggle is a checkable button (a check box to assistive tools), a
+    // command a plain push button.
+    const bool toggle = b->style == ui::ToolButton::kCheck;
+    a->setCheckable(toggle);
     auto sync = [b, a] {
       // The text names the button in the bar's overflow menu and to assistive
       // tools; a viewpoint name in it reads as typed.
@@ -168,16 +171,22 @@ void BindToolbar(ui::Toolbar& model, QToolBar& bar) {
       a->setChecked(b->Value);
     };
     sync();
-    // Every button toggles when pressed; the pressed state follows the model only.
-    OnUserToggle(
-        *a, [b] { return b->Value != 0; },
-        [&model, b, a](bool) {
-          {
-            const QSignalBlocker block(a);
-            a->setChecked(b->Value != 0);
-          }
-          if (model.ButtonClick) model.ButtonClick(*b);
-        });
+    if (toggle) {
+      // A toggle's pressed state follows the model only.
+      OnUserToggle(
+          *a, [b] { return b->Value != 0; },
+          [&model, b, a](bool) {
+            {
+              const QSignalBlocker block(a);
+              a->setChecked(b->Value != 0);
+            }
+            if (model.ButtonClick) model.ButtonClick(*b);
+          });
+    } else {
+      QObject::connect(a, &QAction::triggered, a, [&model, b] {
+        if (model.ButtonClick) model.ButtonClick(*b);
+      });
+    }
     QPointer<QAction> guard(a);
     Listen(a, *b, [guard, sync](ui::Control&, const ui::Notice&) {
       if (guard) sync();
@@ -190,7 +199,12 @@ void BindToolbar(ui::Toolbar& model, QToolBar& bar) {
   bar.setVisible(model.Visible);
 }
 
+void BindAccessibleName(const ui::Control& model, QWidget& widget) {
+  if (!model.AccessibleName.empty()) widget.setAccessibleName(Q(model.AccessibleName));
+}
+
 void BindGeometry(ui::Control& model, QWidget& widget) {
+  BindAccessibleName(model, widget);
   QPointer<QWidget> guard(&widget);
   auto place = [&model, guard] {
     if (!guard) return;

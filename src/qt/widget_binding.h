@@ -48,7 +48,10 @@ void BindToolbar(ui::Toolbar& model, QToolBar& bar);
 void BindLineEdit(ui::TextBox& model, QLineEdit& edit);
 void BindComboBox(ui::ComboBox& model, QComboBox& combo);
 void BindLabel(ui::Panel& model, QLabel& label);
-// Places a widget by its model's Left/Top/Width/Height (twips) and visibility.
+// Places a widget by its model's Left/Top/Width/Height (twips) and visibility,
+// and names it as its model does (BindAccessibleName).
 void BindGeometry(ui::Control& model, QWidget& widget);
+// The model's name to assistive tools, where it has one, is the widget's.
+void BindAccessibleName(const ui::Control& model, QWidget& widget);
 
 }  // namespace krv::qt

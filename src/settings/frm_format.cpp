@@ -15,6 +15,7 @@ FrmFormat::FrmFormat(App& app) : ui::Form("frmFormat"), app_(app) {
   Caption = "数値書式";
   chkSyousuuKeta.Caption = "小数点以下の桁を指定する";
   Label1.Caption = "小数点以下の桁数";
+  txtSyousuu.AccessibleName = Label1.Caption;
   spbSyousuu.Min = 0;
   spbSyousuu.Max = 5;
   chkKonma.Caption = "桁区切り（，）を使用する";

@@ -29,19 +29,28 @@ FrmSettei::FrmSettei(App& app) : ui::Form("frmSettei"), app_(app) {
   lblTitle.Caption = "タイトル";
   cmdTitleFont.Caption = "ﾀｲﾄﾙ ﾌｫﾝﾄ";
   lblUser.Caption = "ユーザー名";
+  txtTitle.AccessibleName = lblTitle.Caption;
+  txtUser.AccessibleName = lblUser.Caption;
 
   lblMKantenNum.Caption = "観点数";
   spbMKantenNum.Min = 3;
   spbMKantenNum.Max = 5;
   lblKantenHead.Caption = "観点名（簡潔な表現で）　１学期　　　　２学期　　　３学期";
   lblKoumoku.Caption = "項目数";
+  txtMKantenNum.AccessibleName = lblMKantenNum.Caption;
   const char* rowLabels[5] = {"１", "２", "３", "４", "５"};
+  const char* terms[3] = {"１学期", "２学期", "３学期"};
   for (int v = 0; v < 5; ++v) {
     lblKanten[v].Name = ui::IndexedName("lblKanten", v);
     lblKanten[v].Caption = rowLabels[v];
     txtKanten[v].Name = ui::IndexedName("txtKanten", v);
     cmdKouho[v].Name = ui::IndexedName("cmdKouho", v);
     cmdKouho[v].Caption = "候補";
+    // Each box of a row is named by the row and its column's heading.
+    const std::string row = "観点" + lblKanten[v].Caption.get() + " ";
+    txtKanten[v].AccessibleName = row + "観点名";
+    cmdKouho[v].AccessibleName = row + cmdKouho[v].Caption.get();
+    for (int t = 0; t < 3; ++t) txtKantenNum[5 * t + v].AccessibleName = row + terms[t] + " " + lblKoumoku.Caption.get();
   }
   for (int j = 0; j < 15; ++j) {
     txtKantenNum[j].Name = ui::IndexedName("txtKantenNum", j);
@@ -56,6 +65,7 @@ FrmSettei::FrmSettei(App& app) : ui::Form("frmSettei"), app_(app) {
     chkViewCol[a].Caption = viewCol[a];
   }
   chkViewNum.Caption = "表示行数固定";
+  txtViewNum.AccessibleName = chkViewNum.Caption;
   spbViewNum.Max = 600;
   lblViewNumNote.Caption = "（名簿入力後に設定）";
   Frame8.Caption = "学期ごと";

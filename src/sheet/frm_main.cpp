@@ -1,5 +1,6 @@
 #include "sheet/frm_main.h"
 
+#include "sheet/sheet.h"
 #include "ui/text.h"
 
 namespace krv {
@@ -26,6 +27,10 @@ FrmMain::FrmMain() : ui::Form("frmMain") {
   buildMenus();
   buildToolbars();
   StatusBar1.Panels = {&StatusPanel1};
+  // Rows 0 and 1 hold the weights and the column names; every view begins
+  // with the roster's columns in order, so a student's name is in grid
+  // column ColSimei.
+  Grid1.SetHeadings(2, ColSimei);
   // Designed geometry, twips.
   ToolBar1.Height = 420;
   Toolbar2.Height = 390;
@@ -175,6 +180,10 @@ void FrmMain::buildToolbars() {
   };
   fill(ToolBar1, bar1, std::size(bar1), false);
   fill(Toolbar2, bar2, std::size(bar2), true);
+  // The main bar's font, alignment and lock buttons show the current
+  // column's state (Toolbar1View): they are toggles, the others commands.
+  for (const char* key : {"Bold", "Italic", "Underline", "Left", "Center", "Right", "Lock"})
+    ToolBar1.Button(key)->style = ui::ToolButton::kCheck;
 }
 
 std::array<MenuItem*, 25> FrmMain::ViewItems() {

@@ -61,6 +61,10 @@ class Control {
   Prop<std::string> ToolTipText{this};
   // Position and size in twips within the window, where a window lays it out.
   Prop<int32_t> Left{this}, Top{this}, Width{this}, Height{this};
+  // The control's name to assistive tools where its own caption does not
+  // tell it apart: a box is named by the label beside it or the frame
+  // around it. Empty: the control's own caption, if any.
+  std::string AccessibleName;
 
   // The views listen here.
   using Notice = ui::Notice;

@@ -91,6 +91,18 @@ void Grid::SetFixedRows(int n) {
   notify(kGeometry | kScroll);
 }
 
+int Grid::HeadingRows() const { return std::clamp(headingRows_ < 0 ? fixedRows_ : headingRows_, 0, rows_); }
+
+int Grid::RowHeadingCol() const {
+  const int col = rowHeadingCol_ == -2 ? (fixedCols_ > 0 ? 0 : -1) : rowHeadingCol_;
+  return col < cols_ ? col : -1;
+}
+
+void Grid::SetHeadings(int rows, int rowHeadingCol) {
+  headingRows_ = std::max(rows, 0);
+  rowHeadingCol_ = std::max(rowHeadingCol, -1);
+}
+
 void Grid::SetFixedCols(int n) {
   const bool atLeft = leftCol_ <= fixedCols_;
   fixedCols_ = std::clamp(n, 0, cols_);

@@ -100,6 +100,13 @@ class Grid {
   int FixedCols() const { return fixedCols_; }
   void SetFixedRows(int n);
   void SetFixedCols(int n);
+  // How the grid reads to assistive tools: its first HeadingRows() rows head
+  // the columns, and the text in column RowHeadingCol() of a row below them
+  // names that row (-1: no column does). Unless set, the frozen rows head the
+  // columns and the first frozen column names the rows.
+  int HeadingRows() const;
+  int RowHeadingCol() const;
+  void SetHeadings(int rows, int rowHeadingCol);
 
   // --- texts
   const std::string& TextMatrix(int row, int col) const;
@@ -264,6 +271,7 @@ class Grid {
   void moveTo(int row, int col, bool extend);
 
   int rows_ = 0, cols_ = 0, fixedRows_ = 0, fixedCols_ = 0;
+  int headingRows_ = -1, rowHeadingCol_ = -2;  // negative: follow the frozen part
   int row_ = 0, col_ = 0, rowSel_ = 0, colSel_ = 0, topRow_ = 0, leftCol_ = 0;
   int mouseRow_ = 0, mouseCol_ = 0;
   std::vector<std::string> text_;

@@ -1,6 +1,6 @@
-// The settings and binder dialogs' views on the real toolkit: they show their
-// models, hand typing, clicks and assistive actions back to them, and close
-// when their forms unload.
+// The dialogs' views on the real toolkit: the settings and binder views show
+// their models, hand typing, clicks and assistive actions back to them, and
+// close when their forms unload; every dialog's boxes read with their labels.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -14,12 +14,22 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
+#include <map>
 #include <memory>
 
+#include "evaluation/frm_hyouka.h"
 #include "files/frm_bind.h"
+#include "files/frm_login.h"
+#include "printing/frm_print.h"
 #include "qt/binder_dialog_view.h"
+#include "qt/format_view.h"
+#include "qt/hyouka_view.h"
+#include "qt/login_view.h"
+#include "qt/print_view.h"
 #include "qt/settei_view.h"
+#include "settings/frm_format.h"
 #include "settings/frm_settei.h"
 #include "settings/settei_command.h"
 #include "sheet/app.h"
@@ -50,6 +60,65 @@ class DialogViewsTest : public test::SheetTest {
  protected:
   void SetUp() override { test::StartUpSheet(*app); }
 };
+
+// What assistive tools call each box of a dialog that Tab reaches, by the
+// page it is on (the dialog itself where it has no tabs).
+std::map<QWidget*, QStringList> BoxNames(QWidget& view) {
+  std::map<QWidget*, QStringList> names;
+  QList<QWidget*> boxes;
+  for (auto* w : view.findChildren<QLineEdit*>()) boxes << w;
+  for (auto* w : view.findChildren<QPlainTextEdit*>()) boxes << w;
+  for (auto* w : view.findChildren<QListWidget*>()) boxes << w;
+  for (QWidget* box : boxes) {
+    if (!(box->focusPolicy() & Qt::TabFocus)) continue;  // a grid's input line
+    QWidget* page = box;
+    while (page->parentWidget() != &view && !qobject_cast<QStackedWidget*>(page->parentWidget()))
+      page = page->parentWidget();
+    names[page] << QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
+  }
+  return names;
+}
+
+// Every box reads with the label beside it (or the frame around it), and no
+// two boxes of a page read alike.
+TEST_F(DialogViewsTest, EveryBoxOfADialogIsNamedByItsLabel) {
+  auto expectNamed = [](QWidget& view, int boxes, const QStringList& some) {
+    QStringList all;
+    for (const auto& [page, names] : BoxNames(view)) {
+      EXPECT_FALSE(names.contains(QString())) << names.join(',').toStdString();
+      EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << names.join(',').toStdString();
+      all << names;
+    }
+    EXPECT_EQ(all.size(), boxes) << all.join(',').toStdString();
+    for (const QString& name : some) EXPECT_TRUE(all.contains(name)) << name.toStdString();
+  };
+  {
+    SetteiView view(SetteiDialog(*app), nullptr);
+    expectNamed(view, 24,
+                {"タイトル", "ユーザー名", "観点数", "観点１ 観点名", "観点１ １学期 項目数", "観点５ ３学期 項目数",
+                 "表示行数固定"});
+    // The five candidate buttons tell their rows apart too.
+    QStringList kouho;
+    for (auto* b : view.findChildren<QPushButton*>())
+      if (b->text() == QString::fromUtf8("候補")) kouho << QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name);
+    EXPECT_EQ(kouho.size(), 5);
+    EXPECT_TRUE(kouho.contains(QString::fromUtf8("観点３ 候補")));
+  }
+  FrmPrint print(*app);
+  PrintView printView(print, nullptr);
+  expectNamed(printView, 5, {"余白 上(mm)", "余白 右(mm)", "印刷部数"});
+  HyoukaView hyoukaView(HyoukaDialog(*app), nullptr);
+  expectNamed(hyoukaView, 4, {"段階数", "優れている", "努力を要す"});
+  FrmFormat format(*app);
+  FormatView formatView(format, nullptr);
+  expectNamed(formatView, 1, {"小数点以下の桁数"});
+  FrmLogin login(*app);
+  LoginView loginView(login, nullptr);
+  expectNamed(loginView, 2, {"ユーザー名", "パスワード"});
+  FrmBind bind(*app);
+  BindView bindView(bind, nullptr);
+  expectNamed(bindView, 2, {"バインダファイル", "データファイル"});
+}
 
 TEST_F(DialogViewsTest, TheSettingsViewEditsItsFormAndOkAppliesIt) {
   bool shown = false;

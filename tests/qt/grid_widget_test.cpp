@@ -289,31 +289,97 @@ TEST_F(GridWidgetTest, ClickInFrozenColumnSelectsWholeRowsAndInFrozenRowWholeCol
   EXPECT_EQ(events.mouseDowns.back()[0], 2);
 }
 
+// The sheet's shape: a weights row and a names row over the students, the
+// name in column 4 heading each row.
 TEST_F(GridWidgetTest, ReportsItsCellsAsAnAccessibleTable) {
-  grid.SetTextMatrix(1, 4, "氏名");
-  grid.SetTextMatrix(3, 2, "72.5");
+  grid.SetHeadings(2, 4);
+  const char* heading[2][3] = {{"重み", "3", ""}, {"氏名", "国語", "メモ"}};
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 3; ++c) grid.SetTextMatrix(r, 4 + c, heading[r][c]);
+  grid.SetTextMatrix(2, 0, "1");
+  grid.SetTextMatrix(2, 4, "山田");
+  grid.SetTextMatrix(2, 5, "72.5");
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
   ASSERT_NE(iface, nullptr);
   EXPECT_EQ(iface->role(), QAccessible::Table);
   QAccessibleTableInterface* table = iface->tableInterface();
   ASSERT_NE(table, nullptr);
-  EXPECT_EQ(table->rowCount(), 30);
+  EXPECT_EQ(table->rowCount(), 28) << "the heading rows are no rows of the table";
   EXPECT_EQ(table->columnCount(), 12);
-  EXPECT_EQ(table->cellAt(1, 4)->text(QAccessible::Name), QString::fromUtf8("氏名"));
-  EXPECT_EQ(table->cellAt(3, 2)->text(QAccessible::Name), QStringLiteral("72.5"));
-  EXPECT_EQ(table->cellAt(30, 0), nullptr);
+  EXPECT_EQ(table->cellAt(28, 0), nullptr);
+  EXPECT_EQ(table->cellAt(-1, 0), nullptr);
 
+  // The first student is row 0, headed by its name; its columns by their
+  // headings with a text, the nearest first.
+  QAccessibleInterface* mark = table->cellAt(0, 5);
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->text(QAccessible::Name), QStringLiteral("72.5"));
+  EXPECT_EQ(mark->role(), QAccessible::Cell);
+  QAccessibleTableCellInterface* cell = mark->tableCellInterface();
+  EXPECT_EQ(cell->rowIndex(), 0);
+  EXPECT_EQ(cell->columnIndex(), 5);
+  auto names = [](const QList<QAccessibleInterface*>& cells) {
+    QStringList out;
+    for (QAccessibleInterface* c : cells) out << c->text(QAccessible::Name);
+    return out;
+  };
+  EXPECT_EQ(names(cell->columnHeaderCells()), (QStringList{QString::fromUtf8("国語"), "3"}));
+  EXPECT_EQ(names(table->cellAt(0, 6)->tableCellInterface()->columnHeaderCells()),
+            QStringList{QString::fromUtf8("メモ")});
+  EXPECT_EQ(names(cell->rowHeaderCells()), QStringList{QString::fromUtf8("山田")});
+  EXPECT_EQ(table->rowDescription(0), QString::fromUtf8("山田"));
+  EXPECT_EQ(table->columnDescription(5), QString::fromUtf8("国語 3"));
+  QAccessibleInterface* name = table->cellAt(0, 4);
+  EXPECT_EQ(name->role(), QAccessible::Cell) << "a name is edited as any cell";
+  EXPECT_TRUE(name->tableCellInterface()->rowHeaderCells().isEmpty());
+
+  // The heading cells are children of the table too, as column headers.
+  QAccessibleInterface* header = cell->columnHeaderCells().first();
+  EXPECT_EQ(header->role(), QAccessible::ColumnHeader);
+  EXPECT_EQ(header->tableCellInterface()->rowIndex(), -1);
+  EXPECT_EQ(iface->indexOfChild(header), 1 * 12 + 5);
+  EXPECT_EQ(iface->child(2 * 12 + 5), mark);
+  EXPECT_EQ(iface->indexOfChild(mark), 2 * 12 + 5);
+
+  // An empty cell has an empty text of its own to be read.
+  QAccessibleInterface* empty = table->cellAt(1, 5);
+  EXPECT_EQ(empty->text(QAccessible::Name), QString());
+  ASSERT_NE(empty->textInterface(), nullptr);
+  EXPECT_EQ(empty->textInterface()->characterCount(), 0);
+  EXPECT_EQ(mark->textInterface()->text(0, 4), QStringLiteral("72.5"));
+
+  // Selection and focus in the table's rows.
   grid.Select(3, 2, 4, 3);
   EXPECT_EQ(table->selectedCellCount(), 4);
-  EXPECT_TRUE(table->cellAt(4, 3)->tableCellInterface()->isSelected());
-  EXPECT_FALSE(table->cellAt(5, 3)->tableCellInterface()->isSelected());
-  EXPECT_TRUE(table->cellAt(3, 2)->state().focused);
+  EXPECT_TRUE(table->cellAt(2, 3)->tableCellInterface()->isSelected());
+  EXPECT_FALSE(table->cellAt(3, 3)->tableCellInterface()->isSelected());
+  EXPECT_TRUE(table->cellAt(1, 2)->state().focused);
+  EXPECT_TRUE(table->selectRow(0));
+  EXPECT_EQ(grid.Row(), 2);
+  EXPECT_EQ(table->selectedRows(), QList<int>{0});
+
+  // The headings stay headings when the rows are not frozen.
+  grid.SetFixedRows(0);
+  EXPECT_EQ(table->rowCount(), 28);
+  EXPECT_EQ(header->role(), QAccessible::ColumnHeader);
 
   // A cell that the grid no longer has is no longer valid.
-  QAccessibleInterface* last = table->cellAt(29, 11);
+  QAccessibleInterface* last = table->cellAt(27, 11);
   grid.SetRows(10);
-  EXPECT_EQ(table->rowCount(), 10);
+  EXPECT_EQ(table->rowCount(), 8);
   EXPECT_FALSE(last->isValid());
+}
+
+// Unless told otherwise the frozen rows and first frozen column head the table.
+TEST_F(GridWidgetTest, TheFrozenPartHeadsAGridWithoutHeadingsOfItsOwn) {
+  grid.SetTextMatrix(1, 3, "下限");
+  grid.SetTextMatrix(4, 0, "5");
+  QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(widget)->tableInterface();
+  EXPECT_EQ(table->rowCount(), 28);
+  EXPECT_EQ(table->rowDescription(2), QStringLiteral("5"));
+  EXPECT_EQ(table->columnDescription(3), QString::fromUtf8("下限"));
+  EXPECT_EQ(table->cellAt(2, 3)->tableCellInterface()->rowHeaderCells().first()->text(QAccessible::Name),
+            QStringLiteral("5"));
 }
 
 TEST_F(GridWidgetTest, InputMethodTextAndContextMenu) {

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,12 +19,14 @@
 
 #include "app/commands.h"
 #include "app/startup.h"
+#include "settings/locks.h"
 #include "files/recent_files.h"
 #include "qt/grid_widget.h"
 #include "qt/icons.h"
 #include "qt/main_window.h"
 #include "qt/placement.h"
 #include "qt/qt_host.h"
+#include "qt/widget_binding.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
 
@@ -177,6 +180,67 @@ TEST_F(MainWindowTest, TypedTextWithAnAmpersandReadsAsTyped) {
   ASSERT_NE(viewpoint, nullptr);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(viewpoint)->text(QAccessible::Name),
             QString::fromUtf8("R&Dのデータを表示"));
+}
+
+// Commands read as push buttons, toggles as check boxes; a press runs a command.
+TEST_F(MainWindowTest, ToolbarCommandsArePushButtonsAndTogglesCheckBoxes) {
+  const QStringList toggles = {"太字", "斜体", "下線", "左", "中央", "右", "ロック"};
+  int commands = 0;
+  for (QToolBar* bar : {bar1, bar2}) {
+    for (QAction* a : bar->actions()) {
+      if (a->isSeparator()) continue;
+      const bool toggle = bar == bar2 || toggles.contains(a->toolTip());
+      commands += toggle ? 0 : 1;
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bar->widgetForAction(a));
+      ASSERT_NE(iface, nullptr);
+      EXPECT_EQ(iface->role(), toggle ? QAccessible::CheckBox : QAccessible::Button) << a->toolTip().toStdString();
+      EXPECT_EQ(iface->text(QAccessible::Name), a->toolTip());
+    }
+  }
+  EXPECT_GT(commands, 10);
+
+  auto& m = app->frmMain;
+  m.Grid1.SetTextMatrix(2, 4, "山田");
+  m.Grid1.Select(2, 4, 2, 4);
+  QToolButton* copy = button(bar1, QString::fromUtf8("コピー"));
+  ASSERT_NE(copy, nullptr);
+  act(copy, QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(QApplication::clipboard()->text().contains(QString::fromUtf8("山田")));
+  EXPECT_FALSE(copy->isChecked());
+}
+
+// The sheet as a screen reader reads it: the weights and column names head
+// the columns, the first student is the first row, named by the name column,
+// whether the heading rows are frozen or not.
+TEST_F(MainWindowTest, TheSheetReadsAsATableOfStudents) {
+  auto& g = app->frmMain.Grid1;
+  g.SetTextMatrix(2, 4, "山田");
+  g.SetTextMatrix(3, 4, "石見");
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&window->Grid());
+  ASSERT_NE(iface, nullptr);
+  QAccessibleTableInterface* table = iface->tableInterface();
+  ASSERT_NE(table, nullptr);
+  for (bool frozen : {g.FixedRows() > 0, g.FixedRows() == 0}) {
+    SCOPED_TRACE(frozen);
+    EXPECT_EQ(table->rowCount(), g.Rows() - 2);
+    EXPECT_EQ(table->rowDescription(0), QString::fromUtf8("山田"));
+    EXPECT_EQ(table->rowDescription(1), QString::fromUtf8("石見"));
+    QAccessibleInterface* name = table->cellAt(0, 4);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(QAccessible::Name), QString::fromUtf8("山田"));
+    EXPECT_EQ(name->tableCellInterface()->rowIndex(), 0);
+    QStringList headers;
+    for (QAccessibleInterface* h : name->tableCellInterface()->columnHeaderCells()) {
+      EXPECT_EQ(h->role(), QAccessible::ColumnHeader);
+      headers << h->text(QAccessible::Name);
+    }
+    EXPECT_EQ(headers, (QStringList{Q(g.TextMatrix(1, 4)), QString::fromUtf8("重み")}));
+    QAccessibleInterface* number = table->cellAt(1, 0);
+    ASSERT_NE(number, nullptr);
+    ASSERT_EQ(number->tableCellInterface()->rowHeaderCells().size(), 1);
+    EXPECT_EQ(number->tableCellInterface()->rowHeaderCells()[0]->text(QAccessible::Name), QString::fromUtf8("石見"));
+    mnuRowFix_Click(*app);
+  }
 }
 
 TEST_F(MainWindowTest, EveryMainToolbarButtonHasAnIconAndKeepsItsTooltip) {
