@@ -60,7 +60,7 @@ bool Kanten(App& app, const UndoRecord& rec) {
   const int t = rec.a[1];
   if (t < 0 || t >= kTerms) return false;
   const bool kojin = rec.a[2] == kUndoKojinMarks;
-  const int viewpoints = std::clamp<int>(s.Head.MKantenNum, 0, kViewpoints);
+  const int viewpoints = s.ViewpointCount();
   PayloadReader reader(rec.payload);
   std::string field;
   const int n = s.RosterCount();

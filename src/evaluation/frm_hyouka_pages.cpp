@@ -235,7 +235,7 @@ void FrmHyouka::KtSet() {
   setBoxText(txtKtDankai, std::to_string(h.KtDankai));
 
   const int count = h.KtDankai, m = h.KtHouhou;
-  const int k = std::clamp<int>(s.Head.MKantenNum, 3, kViewpoints);
+  const int k = std::max(3, s.ViewpointCount());
   if (m == 0) {
     Grid2.SetCols(k + 2);
     for (int c = 0; c < k + 2; ++c) Grid2.SetColWidth(c, 460);
@@ -299,7 +299,7 @@ void FrmHyouka::readKtGrid(int term, int method) {
   HyoukaSet& h = s.Hyouka;
   const int u = termOption(term), m = methodOf(method);
   const int count = h.KtDankai;
-  const int k = std::clamp<int>(s.Head.MKantenNum, 3, kViewpoints);
+  const int k = std::max(3, s.ViewpointCount());
   for (int st = 1; st <= count; ++st) h.KtKigou[st] = ui::Trim(Grid2.TextMatrix(st, 1));
   for (int st = 1; st <= count; ++st) {
     if (m == 0) {

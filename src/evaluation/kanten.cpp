@@ -88,7 +88,7 @@ void HyoukaKanten(App& app) {
   if (t < 0) return;
   // The results go to term e; its columns are the ones shown and guarded.
   const int e = KantenResultTerm(s, t);
-  const int viewpoints = std::clamp<int>(s.Head.MKantenNum, 0, kViewpoints);
+  const int viewpoints = s.ViewpointCount();
   Hourglass hourglass(app);
   const SavedOrder order(s);
   ShowResultViews(app, e, kSubViewKanten);

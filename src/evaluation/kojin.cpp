@@ -126,7 +126,7 @@ void HyoukaKojin(App& app) {
   Sheet& s = app.s;
   const int t = ChosenTerm(s);
   if (t < 0) return;
-  const int viewpoints = std::clamp<int>(s.Head.MKantenNum, 0, kViewpoints);
+  const int viewpoints = s.ViewpointCount();
   Hourglass hourglass(app);
   const SavedOrder order(s);
   ShowResultViews(app, t, kSubViewKojin);

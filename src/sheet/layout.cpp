@@ -45,7 +45,7 @@ struct Layout {
 Layout BuildLayout(Sheet& s, const ViewFlags& f) {
   Layout l;
   for (int g = 0; g <= 4; ++g) l.place(g, false);
-  const int m = std::clamp<int>(s.Head.MKantenNum, 0, kViewpoints);
+  const int m = s.ViewpointCount();
   for (int t = 0; t < kTerms; ++t) {
     const int o = TermOffset(t);
     l.place(o + 5, false);  // the term's grade is always shown

@@ -230,6 +230,10 @@ struct Sheet {
   // The number of roster rows, RowIdx(0), within 0..600 whatever the element
   // holds.
   int RosterCount() const { return RowIdx[0] < 0 ? 0 : RowIdx[0] > kMaxStudents ? kMaxStudents : RowIdx[0]; }
+  // The number of viewpoints, 0..kViewpoints whatever a damaged file held.
+  int ViewpointCount() const {
+    return Head.MKantenNum < 0 ? 0 : Head.MKantenNum > kViewpoints ? kViewpoints : Head.MKantenNum;
+  }
 
   // The two sheet options kept in slot 0 of the bounds table. GHyouka: 0 =
   // terms one and two offer the intra-individual evaluation, 1 = the

@@ -34,7 +34,7 @@ TotalsPlan MakePlan(App& app) {
   const auto& d = s.Disp;
   const auto locked = [&](int id) { return d.ColLocked[id] != 0; };
   TotalsPlan p;
-  p.viewpoints = std::clamp<int>(s.Head.MKantenNum, 0, kViewpoints);
+  p.viewpoints = s.ViewpointCount();
   for (int t = 0; t < kTerms; ++t) {
     for (int v = 0; v < kViewpoints; ++v) {
       p.items[t][v] = std::clamp<int>(d.KantenNum[t][v], 0, kItems);
