@@ -1,17 +1,21 @@
 #include "app/commands.h"
 
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "app/help.h"
 #include "editing/block_menu.h"
 #include "editing/clipboard.h"
+#include "editing/commit.h"
 #include "editing/editing.h"
 #include "editing/paste.h"
 #include "editing/sort.h"
 #include "editing/structure_menu.h"
 #include "editing/undo_replay.h"
 #include "evaluation/command.h"
+#include "files/binder_entry.h"
 #include "files/binder_switch.h"
 #include "files/file_menu.h"
 #include "files/frm_bind.h"
@@ -78,6 +82,44 @@ void disableUnbound(MenuItem& menu) {
   }
 }
 
+// The commands that neither read nor change the sheet: an entry being
+// typed stays open while they run.
+const std::set<std::string> kLeaveEntryOpen = {
+    "mnuHelpContents", "mnuHelpSearch", "mnuHP", "mnuUsersHP", "mnuHelpAbout", "mnuFileMRUClr",
+};
+
+// An open entry is part of the sheet for a command: it is committed as Enter
+// commits it before the command runs, and a refused entry (a message has
+// said why) stays open and stops the command; `refused` then puts back what
+// the control showed.
+template <class... Args>
+void commitEntryFirst(App& app, std::function<void(Args...)>& command, void (*refused)(App&) = nullptr) {
+  if (!command) return;
+  command = [&app, refused, run = std::move(command)](Args... args) {
+    if (CommitOpenEdit(app)) return run(args...);
+    if (refused) refused(app);
+  };
+}
+
+void commitEntryFirst(App& app, MenuItem& menu) {
+  for (MenuItem* item : menu.items) {
+    if (!item->items.empty())
+      commitEntryFirst(app, *item);
+    else if (!kLeaveEntryOpen.count(item->Name))
+      commitEntryFirst(app, item->Click);
+  }
+}
+
+// Every command of the menus (the grid's context menu is the Edit menu),
+// the toolbars and the binder list.
+void commitEntryBeforeEveryCommand(App& app) {
+  FrmMain& m = app.frmMain;
+  for (MenuItem* menu : m.MenuBar) commitEntryFirst(app, *menu);
+  commitEntryFirst(app, m.ToolBar1.ButtonClick);
+  commitEntryFirst(app, m.Toolbar2.ButtonClick);
+  commitEntryFirst(app, m.cmbBinder.Click, ShowBinderListText);
+}
+
 }  // namespace
 
 void BindMainCommands(App& app) {
@@ -109,6 +151,7 @@ void BindMainCommands(App& app) {
   BindEvaluationCommands(app);
   BindPrintingCommands(app);
   for (MenuItem* menu : m.MenuBar) disableUnbound(*menu);
+  commitEntryBeforeEveryCommand(app);
 }
 
 }  // namespace krv

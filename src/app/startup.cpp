@@ -7,6 +7,7 @@
 #include "sheet/config.h"
 #include "app/help.h"
 #include "app/splash.h"
+#include "editing/commit.h"
 #include "files/recent_files.h"
 #include "sheet/app.h"
 #include "sheet/init.h"
@@ -132,7 +133,8 @@ void MainForm_Load(App& app, const std::vector<std::string>& args, const DataFil
 
 bool MainForm_Unload(App& app, const DataFileHooks& files) {
   FrmMain& m = app.frmMain;
-  if (files.closingPrompt && !files.closingPrompt(app)) {
+  // An entry still open is part of the sheet the prompt asks about.
+  if (!CommitOpenEdit(app) || (files.closingPrompt && !files.closingPrompt(app))) {
     m.MarkLoaded(true);
     return false;
   }

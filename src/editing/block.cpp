@@ -5,7 +5,6 @@
 #include <cmath>
 #include <optional>
 
-#include "editing/cell_editor.h"
 #include "editing/commit.h"
 #include "sheet/app.h"
 #include "sheet/cells.h"
@@ -21,11 +20,6 @@ Block SelectedBlock(const ui::Grid& g) {
 bool SelectionInScrollingArea(const ui::Grid& g) {
   return g.Row() >= g.FixedRows() && g.RowSel() >= g.FixedRows() && g.Col() >= g.FixedCols() &&
          g.ColSel() >= g.FixedCols();
-}
-
-bool CellEditOpen(App& app) {
-  const CellEditor* editor = Editor(app);
-  return editor && editor->IsEditing();
 }
 
 std::string CellBlockText(const ui::Grid& g, const Block& b) {

@@ -30,10 +30,6 @@ Block SelectedBlock(const ui::Grid& grid);
 // cut, clear and paste do nothing otherwise.
 bool SelectionInScrollingArea(const ui::Grid& grid);
 
-// True while a cell edit is open: the Edit commands then belong to the input
-// line, and the sheet is left alone.
-bool CellEditOpen(App& app);
-
 // The block's cells as shown: a TAB between two cells of a row, CR LF after
 // every row, the last one included. Cells outside the grid read empty.
 std::string CellBlockText(const ui::Grid& grid, const Block& block);

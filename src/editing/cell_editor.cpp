@@ -288,6 +288,10 @@ void CellEditor::placeOverlay() {
   m.GText1.Visible = true;
 }
 
+bool CellEditor::IsEditing() const {
+  return seedPending_ || composingOnGrid_ || (EditMode != 0 && app_.frmMain.GText1.Visible.get());
+}
+
 void CellEditor::resetEdit() {
   EditKey = 0;
   app_.frmMain.txtInput.Text = std::string();

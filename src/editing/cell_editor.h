@@ -82,9 +82,18 @@ class CellEditor : public ui::GridEvents {
   // Starts an edit of the current cell's text (F2, double click).
   void StartCellEdit();
 
-  // True while an edit is open: the input line has the focus for an edit,
-  // or an edit has started and the focus is on its way there.
-  bool IsEditing() const { return seedPending_ || composingOnGrid_ || (inputFocused_ && EditMode != 0); }
+  // True while an edit is open: an edit has started and the focus is on its
+  // way to the input line, an input method's text waits on the grid, or the
+  // overlay shows the input line's text over the cell (also while another
+  // control, such as the binder list, has taken the focus for a moment).
+  bool IsEditing() const;
+
+  // Commits the open edit as Enter would (the lock test and its message
+  // included) and ends it, leaving the cursor where it is, so that the
+  // command about to run finds the entry in the sheet. True when no edit is
+  // open or the entry was written; false when it was refused, and the edit
+  // then stays open with its text.
+  bool CommitOpenEdit();
 
  private:
   void startEdit(int16_t mode, std::string seed);

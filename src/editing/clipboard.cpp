@@ -48,7 +48,7 @@ void ClearBlock(App& app, const Block& b) {
 
 void mnuEditCopy_Click(App& app) {
   const ui::Grid& g = app.frmMain.Grid1;
-  if (CellEditOpen(app) || !SelectionInScrollingArea(g)) return;
+  if (!SelectionInScrollingArea(g)) return;
   // Read back first, so that the rows show their values as formatted.
   Grid2KRV(app, 1);
   app.host.SetClipboardText(CellBlockText(g, SelectedBlock(g)));
@@ -56,7 +56,7 @@ void mnuEditCopy_Click(App& app) {
 
 void mnuEditCut_Click(App& app) {
   ui::Grid& g = app.frmMain.Grid1;
-  if (CellEditOpen(app) || !SelectionInScrollingArea(g)) return;
+  if (!SelectionInScrollingArea(g)) return;
   const Block b = SelectedBlock(g);
   if (BlockLocked(app, b.c1, b.c2)) return;
   Grid2KRV(app, 1);
@@ -72,7 +72,7 @@ void mnuEditCut_Click(App& app) {
 
 void mnuEditDel_Click(App& app) {
   const ui::Grid& g = app.frmMain.Grid1;
-  if (CellEditOpen(app) || !SelectionInScrollingArea(g)) return;
+  if (!SelectionInScrollingArea(g)) return;
   if (WholeRowsSelected(g)) return RowDelete(app);
   if (WholeColumnsSelected(g)) return ColDelete(app);
   ClearBlock(app, SelectedBlock(g));

@@ -118,4 +118,32 @@ void CellEditor::Grid1_GotFocus() {
   resetEdit();
 }
 
+bool CellEditor::CommitOpenEdit() {
+  if (!IsEditing()) return true;
+  auto& m = app_.frmMain;
+  // The entry as far as it has come: the input line's text, or the text
+  // still on its way there (what the input method composed on the grid, or
+  // the first keys of an edit whose input line has not got the focus yet).
+  std::string entry = m.txtInput.Text.get();
+  if (composingOnGrid_ || seedPending_) entry = EditMode == 1 ? seed_ : m.Grid1.Text() + seed_;
+  {
+    FlagScope scope(committing_);
+    if (!CommitCellEntry(app_, entry)) return false;  // refused: the edit stays open
+  }
+  seedPending_ = composingOnGrid_ = false;
+  seed_.clear();
+  preedit_.clear();
+  EditText.clear();
+  m.GText1.Visible = false;
+  m.GText1.Text = std::string();
+  resetEdit();
+  m.Grid1.SetFocus();  // finds no ending key: nothing more is written
+  return true;
+}
+
+bool CommitOpenEdit(App& app) {
+  CellEditor* editor = Editor(app);
+  return !editor || editor->CommitOpenEdit();
+}
+
 }  // namespace krv

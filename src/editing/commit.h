@@ -20,6 +20,11 @@ bool IsHalfWidthColumn(int dataColumn);
 // locked (a message said so and nothing was written).
 bool CommitCellEntry(App& app, const std::string& entry);
 
+// Commits the main window's open cell edit, if any, before a command reads
+// or replaces the sheet. False when the entry was refused: the edit stays
+// open and the command must not run.
+bool CommitOpenEdit(App& app);
+
 // Fills the empty class, sex and number cells of grid row `row` (which has
 // just become a student row) from the row above.
 void FillNewRowDefaults(App& app, int row);

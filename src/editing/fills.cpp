@@ -20,7 +20,6 @@ constexpr const char* kRowsAndColumns = "同時に複数行と複数列を指定
 void RunFill(App& app, const std::function<void(const Block&)>& fill) {
   Sheet& s = app.s;
   ui::Grid& g = app.frmMain.Grid1;
-  if (CellEditOpen(app)) return;
   const Block b = SelectedBlock(g);
   if (BlockLocked(app, b.c1, b.c2)) return;
   if (b.r1 < b.r2 && b.c1 < b.c2) {

@@ -1,6 +1,5 @@
 #include "editing/insert.h"
 
-#include "editing/cell_editor.h"
 #include "editing/item_columns.h"
 #include "editing/rows.h"
 #include "sheet/app.h"
@@ -8,9 +7,6 @@
 namespace krv {
 
 void mnuInsert_Click(App& app) {
-  // The open entry belongs to the cell it was started in; rows or columns
-  // moving under it would send it to another one.
-  if (const CellEditor* editor = Editor(app); editor && editor->IsEditing()) return;
   const ui::Grid& g = app.frmMain.Grid1;
   if (WholeRowsSelected(g)) return RowInsert(app);
   if (WholeColumnsSelected(g)) return ColInsert(app);

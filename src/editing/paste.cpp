@@ -78,7 +78,7 @@ PastedBlock ReadPastedBlock(std::string_view text) {
 void mnuEditPaste_Click(App& app) {
   Sheet& s = app.s;
   ui::Grid& g = app.frmMain.Grid1;
-  if (CellEditOpen(app) || !SelectionInScrollingArea(g)) return;
+  if (!SelectionInScrollingArea(g)) return;
   Hourglass hourglass(app);
   const auto refuse = [&](const char* text) {
     if (text) Tell(app, text);

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "editing/cell_editor.h"
 #include "sheet/hourglass.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
@@ -17,11 +16,6 @@
 namespace krv {
 
 namespace {
-
-bool Editing(App& app) {
-  const CellEditor* editor = Editor(app);
-  return editor && editor->IsEditing();
-}
 
 // The display order RowIdx(1..n) as the sort's undo record holds it.
 std::string OrderPayload(const Sheet& s) {
@@ -93,7 +87,6 @@ void SortSingle(Sheet& s, int16_t mode) {
 }
 
 void mnuSort_Click(App& app, int16_t Index) {
-  if (Editing(app)) return;
   const Hourglass hourglass(app);
   BeginSort(app, static_cast<int16_t>(Index + 1));
   Sheet& s = app.s;
@@ -110,7 +103,6 @@ void mnuSort0_Click(App& app) { mnuSort_Click(app, 0); }
 void mnuSort1_Click(App& app) { mnuSort_Click(app, 1); }
 
 void mnuSortM_Click(App& app) {
-  if (Editing(app)) return;
   const Hourglass hourglass(app);
   BeginSort(app, 0);
   Sheet& s = app.s;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "editing/cell_editor.h"
 #include "editing/undo_replay_kinds.h"
 #include "sheet/hourglass.h"
 #include "sheet/app.h"
@@ -67,7 +66,6 @@ void Undo(App& app) {
 }
 
 void mnuEditUndo_Click(App& app) {
-  if (const CellEditor* editor = Editor(app); editor && editor->IsEditing()) return;
   Undo(app);
 }
 

@@ -1,6 +1,5 @@
 #include "evaluation/command.h"
 
-#include "editing/cell_editor.h"
 #include "evaluation/frm_hyouka.h"
 #include "evaluation/runs.h"
 #include "evaluation/settings.h"
@@ -16,8 +15,6 @@ EvaluationRuns StandardRuns() { return {HyoukaHyoutei, HyoukaKojin, HyoukaKanten
 void mnuHyouka_Click(App& app) { HyoukaCommand(app, StandardRuns()); }
 
 void HyoukaCommand(App& app, const EvaluationRuns& runs) {
-  // An open cell entry belongs to its cell; the columns may change under it.
-  if (const CellEditor* editor = Editor(app); editor && editor->IsEditing()) return;
   Sheet& s = app.s;
   Grid2KRV(app, 1);
   app.host.ShowModal(HyoukaDialog(app), &app.frmMain);

@@ -111,12 +111,13 @@ int SaveBinder(App& app) {
 
 void LeaveBinderWhenSavedElsewhere(App& app) {
   Sheet& s = app.s;
-  if (s.BindAddPending != 1 || s.BindFileNo == 0) return;
+  if ((s.BindAddPending != 1 && s.Head.BindFlag < 1) || s.BindFileNo == 0) return;
   const std::string binder = Files(app).bindPath;
   if (SameFolder(FolderOf(s.DataPath), FolderOf(binder))) return;
   CloseBinderFile(app);
   s.BindAddPending = 0;
   s.Head.BindFlag = 0;
+  s.Head.BindName.clear();
   app.frmMain.cmbBinder.ClearList();
   app.frmMain.cmbBinder.Visible = false;
 }

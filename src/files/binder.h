@@ -25,11 +25,12 @@ int LoadBinder(App& app);
 // it was appended, 0 when it was listed already or could not be.
 int SaveBinder(App& app);
 
-// A new data file of the open binder joins it only when it is saved in the
-// binder's folder (the bare names of a binder are found there). Saved into
-// another folder (DataPath), the sheet leaves the binder before it is
-// written: the binder is closed, the pending append dropped and the list
-// hidden, so the file is written without a binder link.
+// A data file of the open binder, or a new one about to join it, belongs to
+// it only in the binder's folder (the bare names of a binder are found
+// there). Saved into another folder (DataPath), as a copy by Save As, the
+// sheet leaves the binder before it is written: the binder is closed, a
+// pending append dropped and the list hidden, so the file is written without
+// a binder link; the binder and the file it lists stay as they are.
 void LeaveBinderWhenSavedElsewhere(App& app);
 
 }  // namespace krv

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "sheet/hourglass.h"
 #include "sheet/app.h"
@@ -159,20 +160,26 @@ void Grid2KRV(App& app, int mode) {
   // cell, because a command has just written texts.
   const int lastRead = mode == 1 ? std::min(last, 5) : last;
   bool refused = false;
+  std::vector<int> fresh;  // grid rows that get their record here
   cells::CellBuffer shown;
   const cells::TagSources tags = cells::ColumnTagSources(s, lastRead);
   for (int p = 1; p <= n && p + 1 < grid.Rows(); ++p) {
+    const bool hadRecord = s.RowIdx[p] >= 1 && s.RowIdx[p] <= kMaxStudents;
     const int slot = SlotOf(s, p);
     if (slot == 0) {
       refused = true;
       continue;
     }
+    if (!hadRecord) fresh.push_back(p + 1);
     StudentRec& rec = s.Student[slot];
     ReadRow(app, p + 1, rec, 1, lastRead, tags, shown);
     if (mode == 1)
       for (int c = 5; c < last; ++c) TrimShownText(rec, s.ColMap[c]);
   }
-  if (mode == 1) DispData(app, 1);  // rows that just got a record show it
+  if (mode == 1) DispData(app, 1);
+  // A row that has just got a record shows it as stored at once, its class,
+  // sex and number included ("0" where the cell was empty).
+  for (int row : fresh) Disp1L(app, row);
   grid.SetRedraw(true);
   app.frmMain.SetStatus("");
   hourglass.Release();

@@ -58,7 +58,7 @@ TEST_F(ClipboardTest, CopyTakesNumbersAsFormattedAndLockedColumnsToo) {
   EXPECT_EQ(Mark(1, 1), 72.456f);  // the record keeps its precision
 }
 
-TEST_F(ClipboardTest, CommandsDoNothingOnAFrozenAreaOrWhileACellIsEdited) {
+TEST_F(ClipboardTest, CommandsDoNothingOnAFrozenArea) {
   grid().SetFixedRows(2);
   grid().Select(1, item1, 3, item1);
   mnuEditCopy_Click(*app);
@@ -66,17 +66,6 @@ TEST_F(ClipboardTest, CommandsDoNothingOnAFrozenAreaOrWhileACellIsEdited) {
   mnuEditDel_Click(*app);
   EXPECT_EQ(host.clipboard, "before");
   EXPECT_EQ(grid().TextMatrix(2, item1), "80");
-
-  Goto(2, item1);
-  Type("5");  // an edit is open: the input line owns the Edit commands
-  ASSERT_TRUE(editor().IsEditing());
-  grid().Select(2, item1, 3, item1 + 2);
-  mnuEditCopy_Click(*app);
-  mnuEditCut_Click(*app);
-  mnuEditDel_Click(*app);
-  EXPECT_EQ(host.clipboard, "before");
-  EXPECT_EQ(grid().TextMatrix(2, item1), "80");
-  EXPECT_EQ(Mark(1, 1), 80.0f);
   EXPECT_TRUE(sheet().UndoBuf[0].empty());
 }
 

@@ -139,25 +139,15 @@ TEST_F(EditStartTest, CharacterTypedRightAfterF2JoinsTheCellText) {
   EXPECT_EQ(editor().EditMode, 2);
 }
 
-TEST_F(EditStartTest, SheetCommandsDoNotRunWhileEditing) {
+TEST_F(EditStartTest, TheDeleteKeyOfAStartingEditIsTheEditsNotTheSheets) {
   int cleared = 0;
   app->frmMain.mnuEditDel.Click = [&] { ++cleared; };
-  SetUndo(*app, UndoCellEdit, 3, 8, 0, 0, "11\r\n");
-
   focus.deferred = true;
   Type("7");
   Key(vk::Delete);  // still reaching the grid: the edit's, not the sheet's
   EXPECT_EQ(cleared, 0);
   focus.Pump();
-  mnuEditUndo_Click(*app);  // Ctrl+Z belongs to the input line now
-  EXPECT_FALSE(sheet().UndoBuf[0].empty());
-  EXPECT_EQ(grid().TextMatrix(3, 8), "");
-  Key(vk::Escape);
-  focus.Pump();
-
-  mnuEditUndo_Click(*app);
-  EXPECT_TRUE(sheet().UndoBuf[0].empty());
-  EXPECT_EQ(grid().TextMatrix(3, 8), "11");
+  EXPECT_EQ(app->frmMain.txtInput.Text.get(), "7");
 }
 
 TEST_F(EditStartTest, OverlayLiesOverTheCurrentCellWithTheGridFont) {

@@ -114,15 +114,6 @@ TEST_F(FillsTest, RefusalsChangeNothing) {
   }
   EXPECT_TRUE(sheet().UndoBuf[0].empty());
   EXPECT_EQ(sheet().Modified, 0);
-
-  Goto(2, item1);
-  Type("5");
-  ASSERT_TRUE(editor().IsEditing());
-  grid().Select(2, item1, 4, item1);
-  mnuFill_Click(*app);
-  mnuFillAdd_Click(*app);
-  EXPECT_EQ(grid().TextMatrix(3, item1), "");
-  EXPECT_TRUE(sheet().UndoBuf[0].empty());
 }
 
 TEST_F(FillsTest, ASingleCellWritesNothingButIsRecorded) {

@@ -266,14 +266,5 @@ TEST_F(PasteTest, APasteReachesTheLastRosterRow) {
   for (int p = 1; p <= 600; ++p) ASSERT_NE(sheet().RowIdx[p], 0) << p;
 }
 
-TEST_F(PasteTest, NothingHappensWhileACellIsEdited) {
-  Goto(2, item1);
-  Type("5");
-  ASSERT_TRUE(editor().IsEditing());
-  Paste("9\r\n");
-  EXPECT_EQ(Cell(2, item1), "10");
-  EXPECT_TRUE(sheet().UndoBuf[0].empty());
-}
-
 }  // namespace
 }  // namespace krv::test

@@ -199,20 +199,6 @@ TEST_F(SortTest, ARosterEditedInTheGridIsSortedByWhatItShows) {
   EXPECT_EQ(Order(), (std::vector<int16_t>{2, 3, 1}));
 }
 
-TEST_F(SortTest, CommandsWaitWhileACellIsBeingEdited) {
-  AddStudents(3);
-  Column(ItemCol(), {"1", "2", "3"});
-  Goto(2, ItemCol());
-  Type("9");
-  ASSERT_TRUE(editor().IsEditing());
-  app->frmMain.mnuSort[0].Click();
-  app->frmMain.mnuSortM.Click();
-  app->frmMain.mnuInsert.Click();
-  EXPECT_EQ(Order(), (std::vector<int16_t>{1, 2, 3}));
-  EXPECT_TRUE(sheet().UndoBuf[0].empty());
-  EXPECT_TRUE(host.messages.empty());
-}
-
 TEST_F(SortTest, AFullClassSortsAndComesBack) {
   AddStudents(600);
   for (int slot = 1; slot <= 600; ++slot) sheet().Student[slot].Score[0][0][1] = static_cast<float>(slot % 7);

@@ -2,8 +2,6 @@
 #include <vector>
 
 #include "dialog_fixture.h"
-#include "editing/cell_editor.h"
-#include "editing/editing.h"
 #include "evaluation/command.h"
 #include "evaluation/frm_hyouka.h"
 
@@ -231,17 +229,6 @@ TEST_F(HyoukaCommandTest, TheColumnsFollowTheSettingsAfterEveryRun) {
   EXPECT_EQ(shown(ColKojinValue(0, 0)), -1);
   EXPECT_EQ(shown(ColKojinText(0, 0)), -1);
   EXPECT_EQ(m.Grid1.Cols(), s.ColCount);
-}
-
-TEST_F(HyoukaCommandTest, NothingHappensWhileACellIsBeingEdited) {
-  InstallEditing(*app);
-  Editor(*app)->StartTypedEdit("5");
-  ASSERT_TRUE(Editor(*app)->IsEditing());
-  s.Modified = 0;
-  Command([](FrmHyouka& d) { d.cmdHt.Click(); });
-  EXPECT_TRUE(host.shownForms.empty());
-  EXPECT_TRUE(calls.empty());
-  EXPECT_EQ(s.Modified, 0);
 }
 
 TEST_F(HyoukaCommandTest, TheMenuItemIsBound) {

@@ -195,6 +195,48 @@ TEST_F(BinderSwitchTest, AddNewSavedIntoAnotherFolderStaysOutOfTheBinder) {
   EXPECT_EQ(BinderBytes(), before);
 }
 
+// A file of the binder saved as a copy into another folder: the copy names
+// no binder (it would find none there) and opens on its own; the original
+// keeps its place in the binder, which is left as it was.
+TEST_F(BinderSwitchTest, ACopySavedIntoAnotherFolderLeavesTheBinder) {
+  s.Student[s.RowIdx[1]].Score[0][0][1] = 85;
+  s.Modified = 1;
+  mnuFileSave_Click(*app);
+  ASSERT_EQ(ReadBack("math.KRV").bindFlag, 1) << "saved in its place, the file stays in the binder";
+  const std::string binder = BinderBytes(), original = ReadFile(Path("math.KRV"));
+  const std::filesystem::path elsewhere = dir / "別の組";
+  std::filesystem::create_directory(elsewhere);
+  const std::string copy = (elsewhere / "math.KRV").string();
+  host.fileAnswers = {copy};
+
+  mnuFileSaveAs_Click(*app);
+
+  EXPECT_TRUE(host.messages.empty()) << host.messages[0].text;
+  EXPECT_EQ(BinderBytes(), binder);
+  EXPECT_EQ(ReadFile(Path("math.KRV")), original);
+  EXPECT_EQ(s.BindFileNo, 0);
+  EXPECT_FALSE(m.cmbBinder.Visible.get());
+  const OnDisk saved = ReadBack(copy);
+  EXPECT_EQ(saved.bindFlag, 0);
+  EXPECT_EQ(saved.bindName, "");
+  EXPECT_EQ(saved.title, "数学");
+  EXPECT_EQ(saved.firstMark, 85);
+
+  EmptySheet();
+  s.DataDir = elsewhere.string() + "/";
+  s.DataFileName = copy;
+  ASSERT_EQ(LoadData2(*app, 1), 1);
+  ShowOpenedSheet(*app);
+  EXPECT_TRUE(host.messages.empty()) << host.messages[0].text;
+  EXPECT_FALSE(m.cmbBinder.Visible.get());
+
+  EmptySheet();
+  s.DataDir = dir.string() + "/";
+  OpenSheet("math.KRV");
+  EXPECT_TRUE(m.cmbBinder.Visible.get());
+  EXPECT_EQ(m.cmbBinder.List(), (std::vector<std::string>{"math.KRV", "sci.KRV", "<追加作成>"}));
+}
+
 TEST_F(BinderSwitchTest, AddNewWithANewRosterIsAnEmptySheetOutsideTheBinderAfterItsSave) {
   host.answers = {Answer::No};
   OnSettei([](FrmSettei& d) { Type(d.txtTitle, "新しい名簿"); }, true);

@@ -178,6 +178,38 @@ TEST_F(ReadbackTest, WholeSheetReadGivesEveryRosterRowARecord) {
   EXPECT_EQ(host.mousePointer, ui::kPointerDefault);
 }
 
+// Roster row 1 left empty and a student typed into row 2: the read gives row
+// 1 its record (class, sex and number 0, no name, no marks), and the row shows
+// that record as stored from then on, as it does after the file is reopened.
+TEST_F(ReadbackTest, ARowThatGetsItsRecordShowsItAtOnce) {
+  for (int mode : {1, 0}) {
+    SCOPED_TRACE(mode);
+    InitData(*app, 0);
+    s.RowIdx.fill(0);
+    grid.Clear();
+    const int second = AddStudent(1, 0, 1, "山田");
+    s.RowIdx[2] = s.RowIdx[1];
+    s.RowIdx[1] = 0;
+    s.RowIdx[0] = 2;
+    DispData(*app, 0);
+    ASSERT_EQ(Cell(2, ColKumi), "");
+
+    Grid2KRV(*app, mode);
+    const int slot = s.RowIdx[1];
+    ASSERT_NE(slot, 0);
+    ASSERT_NE(slot, second);
+    EXPECT_EQ(s.Student[slot].Kumi, 0);
+    EXPECT_EQ(s.Student[slot].Seibetu, 0);
+    EXPECT_EQ(s.Student[slot].Bangou, 0);
+    EXPECT_EQ(s.Student[slot].Simei, "");
+    for (int d : {ColKumi, ColSeibetu, ColBangou}) EXPECT_EQ(Cell(2, d), "0") << d;
+    EXPECT_EQ(Cell(2, ColSimei), "");
+    EXPECT_EQ(Cell(2, ColItem(0, 0, 1)), "");
+    EXPECT_EQ(Cell(3, ColSimei), "山田");
+    EXPECT_EQ(Cell(3, ColKumi), "1");
+  }
+}
+
 TEST_F(ReadbackTest, ModeOneKeepsTheFormatsAndTheRecordsValues) {
   SetItemCounts(5, 16);
   TickEveryView();

@@ -1,0 +1,114 @@
+// Ctrl+S on the real window while a name is still being typed: the shortcut
+// reaches the File menu from the input line, the entry is committed and
+// saved; a refused entry keeps its edit open, with the focus back in the
+// input line, and nothing is saved.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "editing/cell_editor.h"
+#include "files/open_files.h"
+#include "files/reader.h"
+#include "qt/window_fixture.h"
+#include "support/fake_host.h"
+
+namespace krv::qt {
+namespace {
+
+class OpenEntryE2E : public WindowTest {
+ protected:
+  void SetUp() override {
+    char templ[] = "/tmp/krv-entry-XXXXXX";
+    ASSERT_NE(::mkdtemp(templ), nullptr);
+    dir = templ;
+    WindowTest::SetUp();
+    Sheet& s = app->s;
+    path = (dir / "class.KRV").string();
+    s.DataDir = dir.string() + "/";
+    s.DataPath = path;
+    s.DataFileName = "class.KRV";
+    ASSERT_EQ(OpenDataFile(*app, path, true), 0);
+    goTo(2, 4);
+    type("aoki");
+    key(Qt::Key_Return);
+    ctrlS();
+    ASSERT_EQ(app->s.Modified, 0);
+  }
+  void TearDown() override {
+    window.reset();
+    app.reset();
+    std::filesystem::remove_all(dir);
+  }
+
+  void type(const std::string& letters) {
+    for (char c : letters) key(Qt::Key_A + (c - 'a'), Qt::NoModifier, QString(QChar(c)));
+  }
+  static void ctrlS() { key(Qt::Key_S, Qt::ControlModifier, "\x13"); }
+  QWidget* inputLine() { return window->findChild<QLineEdit*>("txtInput"); }
+  std::string onDisk() const {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // The first student's name as a fresh program reads it from the file.
+  std::string firstName() const {
+    test::FakeHost otherHost;
+    App other(otherHost);
+    other.frmMain.Grid1.SetRows(kGridRows);
+    other.s.DataFileName = path;
+    if (LoadData2(other, 1) != 1) return "(not read)";
+    return other.s.Student[other.s.RowIdx[1]].Simei;
+  }
+
+  std::filesystem::path dir;
+  std::string path;
+};
+
+TEST_F(OpenEntryE2E, CtrlSDuringAnEditSavesTheEntry) {
+  goTo(2, 4);
+  type("yamada");
+  ASSERT_EQ(QApplication::focusWidget(), inputLine());
+  ctrlS();
+  EXPECT_EQ(app->s.Modified, 0);
+  EXPECT_EQ(firstName(), "yamada");
+  EXPECT_EQ(QApplication::focusWidget(), gridWidget());
+  EXPECT_FALSE(Editor(*app)->IsEditing());
+  EXPECT_EQ(app->frmMain.Grid1.TextMatrix(2, 4), "yamada");
+  EXPECT_EQ(app->frmMain.Grid1.Row(), 2) << "the cursor stays on the cell";
+}
+
+TEST_F(OpenEntryE2E, ARefusedEntryStaysInItsEditAndNothingIsSaved) {
+  app->s.Disp.ColLocked[4] = 1;
+  const std::string before = onDisk();
+  goTo(2, 4);
+  type("yamada");
+  std::string shown;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = box->text().toStdString();
+    box->buttons().front()->click();
+  });
+  press(Qt::Key_S, Qt::ControlModifier, "\x13");
+  // The offscreen platform gives the window no activation back by itself.
+  window->activateWindow();
+  QApplication::processEvents();
+  release(Qt::Key_S, Qt::ControlModifier, "\x13");
+  EXPECT_EQ(shown, "この列にはロックがかかっています。");
+  EXPECT_EQ(onDisk(), before);
+  EXPECT_EQ(QApplication::focusWidget(), inputLine());
+  EXPECT_TRUE(Editor(*app)->IsEditing());
+  EXPECT_EQ(app->frmMain.txtInput.Text.get(), "yamada");
+  EXPECT_EQ(app->frmMain.GText1.Text.get(), "yamada");
+  EXPECT_EQ(app->frmMain.Grid1.TextMatrix(2, 4), "aoki");
+}
+
+}  // namespace
+}  // namespace krv::qt
