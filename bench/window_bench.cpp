@@ -307,9 +307,10 @@ void BM_Table_OpenCommand(benchmark::State& state) {
   state.SetLabel("open: reader, layout, redisplay, paint");
 }
 
+// A few presses per repetition: each is a whole command in the window.
 void WindowRows(benchmark::internal::Benchmark* b) {
   bench::ClassSizes(b);
-  b->UseManualTime();
+  b->UseManualTime()->Iterations(4);
 }
 
 BENCHMARK(BM_Table_OpenCommand)->Apply(WindowRows);
