@@ -8,21 +8,14 @@
 #include <memory>
 #include <string>
 
-#include <QAction>
-#include <QApplication>
-#include <QKeySequence>
 
-#include "app/commands.h"
-#include "app/startup.h"
+#include "files/file_menu.h"
+#include "floors.h"
 #include "files/data_file_format.h"
-#include "files/startup_file.h"
 #include "files/open_files.h"
 #include "files/reader.h"
 #include "files/writer.h"
 #include "full_class.h"
-#include "qt/main_window.h"
-#include "qt/qt_host.h"
-#include "qt_application.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
 
@@ -123,8 +116,14 @@ BENCHMARK(BM_LoadFullSheet)->Unit(benchmark::kMillisecond);
 void BM_Table_Writer(benchmark::State& state) {
   FullSheet sheet(static_cast<int>(state.range(0)));
   const std::vector<float> heights(kMaxStudents, 240.0f);
-  for (auto _ : state) benchmark::DoNotOptimize(BuildDataFileImage(sheet.app->s, heights));
-  state.SetLabel("the writer (file image)");
+  size_t size = 0;
+  for (auto _ : state) {
+    const std::string image = BuildDataFileImage(sheet.app->s, heights);
+    size = image.size();
+    benchmark::DoNotOptimize(image.data());
+  }
+  bench::SetFloor(state, bench::FileFloorMs(size, bench::FileTexts(sheet.app->s), true));
+  state.SetLabel("writer: file image");
 }
 BENCHMARK(BM_Table_Writer)->Apply(bench::ClassSizes);
 
@@ -132,9 +131,25 @@ void BM_Table_Save(benchmark::State& state) {
   FullSheet sheet(static_cast<int>(state.range(0)));
   for (auto _ : state)
     if (SaveData(*sheet.app) != 1) state.SkipWithError("save failed");
-  state.SetLabel("the Save command");
+  const size_t size = std::filesystem::file_size(sheet.path);
+  bench::SetFloor(state, bench::FileFloorMs(size, bench::FileTexts(sheet.app->s), true) +
+                             bench::SafeWriteFloorMs(sheet.dir, size));
+  state.SetLabel("writer + safe write");
 }
 BENCHMARK(BM_Table_Save)->Apply(bench::ClassSizes);
+
+// The Save command as the teacher gives it: the grid read back, the writer,
+// the safe write, the redisplay.
+void BM_Table_SaveCommand(benchmark::State& state) {
+  FullSheet sheet(static_cast<int>(state.range(0)));
+  for (auto _ : state)
+    if (FileSave(*sheet.app) == 0) state.SkipWithError("save failed");
+  const size_t size = std::filesystem::file_size(sheet.path);
+  bench::SetFloor(state, bench::FileFloorMs(size, bench::FileTexts(sheet.app->s), true) +
+                             bench::SafeWriteFloorMs(sheet.dir, size));
+  state.SetLabel("Save command: read-back, write, redisplay");
+}
+BENCHMARK(BM_Table_SaveCommand)->Apply(bench::ClassSizes);
 
 void BM_Table_Open(benchmark::State& state) {
   FullSheet sheet(static_cast<int>(state.range(0)));
@@ -143,45 +158,10 @@ void BM_Table_Open(benchmark::State& state) {
     sheet.app->s.DataFileName = sheet.path;
     if (LoadData2(*sheet.app, 1) != 1) state.SkipWithError("load failed");
   }
-  state.SetLabel("open: reader + grid");
+  bench::SetFloor(state, bench::FileFloorMs(std::filesystem::file_size(sheet.path),
+                                            bench::FileTexts(sheet.app->s), false));
+  state.SetLabel("reader: file into sheet and grid");
 }
 BENCHMARK(BM_Table_Open)->Apply(bench::ClassSizes);
-
-// Ctrl+S in the main window on a sheet opened from its file: the command
-// through the window's action, then every repaint it asks for.
-void BM_Table_SaveInWindow(benchmark::State& state) {
-  bench::Application();
-  std::string saved;
-  {
-    FullSheet sheet(static_cast<int>(state.range(0)));
-    SaveData(*sheet.app);
-    saved = sheet.dir + ".KRV";
-    std::filesystem::copy_file(sheet.path, saved, std::filesystem::copy_options::overwrite_existing);
-  }
-  qputenv("XDG_CONFIG_HOME", QByteArray("/tmp/krv-bench-config"));
-  qt::QtHost host;
-  auto app = std::make_unique<App>(host);
-  BindMainCommands(*app);
-  auto window = std::make_unique<qt::MainWindow>(*app, host);
-  MainForm_Load(*app, {}, DataFileHooks{OpenStartupFile, {}, {}});
-  OpenStartupFile(*app, {saved});
-  window->resize(1400, 900);
-  window->show();
-  QApplication::processEvents();
-  QAction* save = nullptr;
-  for (QAction* a : window->findChildren<QAction*>())
-    if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_S)) save = a;
-  if (!save || app->s.RowIdx[0] != state.range(0)) state.SkipWithError("the sheet or its Save command is missing");
-  for (auto _ : state) {
-    if (!save) break;
-    save->trigger();
-    QApplication::processEvents();
-  }
-  window.reset();
-  app.reset();
-  std::filesystem::remove(saved);
-  state.SetLabel("Ctrl+S in the window");
-}
-BENCHMARK(BM_Table_SaveInWindow)->Apply(bench::ClassSizes);
 
 }  // namespace

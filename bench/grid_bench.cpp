@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "floors.h"
 #include "full_class.h"
 #include "qt/grid_widget.h"
 #include "qt_application.h"
@@ -84,7 +85,8 @@ void BM_Table_PaintScreen(benchmark::State& state) {
     widget.render(&image);
     benchmark::DoNotOptimize(image.constBits());
   }
-  state.SetLabel("paint one full screen of the grid");
+  krv::bench::SetFloor(state, krv::bench::PaintFloorMs(widget));
+  state.SetLabel("paint one screen of the grid");
 }
 BENCHMARK(BM_Table_PaintScreen)->Apply(krv::bench::ClassSizes);
 

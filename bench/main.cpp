@@ -1,6 +1,8 @@
 // The benchmarks' main. With --table it runs only the growth table's
 // benchmarks (BM_Table_*) and prints their medians as one table: a row per
-// operation, a column per class size, and the growth from 50 to 600 students.
+// operation, a column per class size, the growth from 50 to 600 students, and
+// at 600 students the row's floor (what the machine can do at all for the same
+// work, measured in the same run) and the row's ratio to it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -34,11 +36,13 @@ class TableReporter : public benchmark::ConsoleReporter {
       if (!run.report_label.empty()) row.label = run.report_label;
       row.ms[std::stoi(run.run_name.args)] = run.GetAdjustedRealTime();
       row.cpuMs[std::stoi(run.run_name.args)] = run.GetAdjustedCPUTime();
+      const auto floor = run.counters.find("floor");
+      if (floor != run.counters.end()) row.floorMs[std::stoi(run.run_name.args)] = floor->second.value;
     }
   }
 
   void Finalize() override {
-    printTable("operation (median, ms)", &Row::ms);
+    printTable("operation (median, ms)", &Row::ms, true);
     // Waiting for the disk or for other programs shows in the first table
     // only: this one is the time the program itself worked.
     printTable("the same, processor time (ms)", &Row::cpuMs);
@@ -49,16 +53,19 @@ class TableReporter : public benchmark::ConsoleReporter {
     std::string label;
     std::map<int, double> ms;
     std::map<int, double> cpuMs;
+    std::map<int, double> floorMs;
   };
 
-  void printTable(const char* title, std::map<int, double> Row::*times) {
+  void printTable(const char* title, std::map<int, double> Row::*times, bool floors = false) {
     std::printf("\n");
-    PrintPadded(title, 36);
-    std::printf(" %10s %10s %10s %10s %8s\n", "50", "150", "300", "600", "600/50");
+    PrintPadded(title, 44);
+    std::printf(" %10s %10s %10s %10s %8s", "50", "150", "300", "600", "600/50");
+    if (floors) std::printf(" %10s %8s", "floor 600", "x floor");
+    std::printf("\n");
     for (const std::string& name : order_) {
       const Row& row = rows_[name];
       const std::map<int, double>& t = row.*times;
-      PrintPadded(row.label.empty() ? name : row.label, 36);
+      PrintPadded(row.label.empty() ? name : row.label, 44);
       for (int n : {50, 150, 300, 600}) {
         const auto it = t.find(n);
         if (it == t.end()) std::printf(" %10s", "-");
@@ -67,6 +74,11 @@ class TableReporter : public benchmark::ConsoleReporter {
       const auto small = t.find(50), large = t.find(600);
       if (small != t.end() && large != t.end() && small->second > 0)
         std::printf(" %7.1fx", large->second / small->second);
+      else
+        std::printf(" %8s", "-");
+      const auto floor = row.floorMs.find(600);
+      if (floors && floor != row.floorMs.end() && large != t.end() && floor->second > 0)
+        std::printf(" %10.3f %7.2fx", floor->second, large->second / floor->second);
       std::printf("\n");
     }
   }

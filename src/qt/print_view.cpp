@@ -91,8 +91,9 @@ void PrintView::changeEvent(QEvent* event) {
     form_.WindowState = isMinimized() ? ui::Form::kMinimized : ui::Form::kNormal;
 }
 
-QWidget* PrintView::numberBox(ui::TextBox& model) {
-  QLineEdit* edit = lineEdit(model, nullptr);
+// Made in its frame, so that it is never a window of its own.
+QWidget* PrintView::numberBox(ui::TextBox& model, QWidget* frame) {
+  QLineEdit* edit = lineEdit(model, frame);
   edit->setFixedWidth(QFontMetrics(edit->font()).horizontalAdvance("0000") + 14);
   edit->setAlignment(Qt::AlignRight);
   return edit;
@@ -104,7 +105,7 @@ QWidget* PrintView::marginFrame() {
   for (int i = 0; i < 4; ++i) {
     const int row = i / 2, col = (i % 2) * 3;
     grid->addWidget(label(form_.lblMargin[i], box), row, col);
-    grid->addWidget(numberBox(form_.txtMargin[i]), row, col + 1);
+    grid->addWidget(numberBox(form_.txtMargin[i], box), row, col + 1);
     grid->addWidget(spinButton(form_.spbMargin[i], box), row, col + 2);
   }
   return box;
@@ -113,7 +114,7 @@ QWidget* PrintView::marginFrame() {
 QWidget* PrintView::copiesFrame() {
   QGroupBox* box = frame(form_.fraCopies, this);
   auto* row = new QHBoxLayout(box);
-  row->addWidget(numberBox(form_.txtCopies));
+  row->addWidget(numberBox(form_.txtCopies, box));
   row->addWidget(spinButton(form_.spbCopies, box));
   row->addStretch(1);
   return box;

@@ -26,7 +26,7 @@ class PrintView : public FormDialog {
   QWidget* copiesFrame();
   QWidget* methodFrame();
   QWidget* optionFrame();
-  QWidget* numberBox(ui::TextBox& model);
+  QWidget* numberBox(ui::TextBox& model, QWidget* frame);
 
   FrmPrint& form_;
 };

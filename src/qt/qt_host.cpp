@@ -56,6 +56,7 @@ class QuestionBox : public QMessageBox {
 }  // namespace
 
 QtHost::QtHost() = default;
+QtHost::~QtHost() = default;
 
 QWidget* QtHost::WidgetOf(ui::Form* form) const {
   if (!form) return nullptr;
@@ -99,25 +100,23 @@ ui::Answer QtHost::MsgBox(const std::string& text, ui::Buttons buttons, ui::Icon
   }
 }
 
-namespace {
-
 // The user's settings file of the program (an INI file in the user's config
 // folder), or nothing when something other than a regular file stands under
 // its name: QSettings reads the file as it is made, and a FIFO there would
 // block that read for good. Such a store is neither read nor written.
-std::unique_ptr<QSettings> SettingsStore(const std::string& app) {
+QSettings* QtHost::settingsStore(const std::string& app) {
   const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/" + q(app) +
                        "/" + q(app) + ".ini";
   const QFileInfo file(path);
   if (file.exists() && !file.isFile()) return nullptr;
-  return std::make_unique<QSettings>(path, QSettings::IniFormat);
+  std::unique_ptr<QSettings>& store = stores_[path.toStdString()];
+  if (!store) store = std::make_unique<QSettings>(path, QSettings::IniFormat);
+  return store.get();
 }
-
-}  // namespace
 
 std::string QtHost::GetSetting(const std::string& app, const std::string& section, const std::string& key,
                                const std::string& fallback) {
-  const auto store = SettingsStore(app);
+  QSettings* store = settingsStore(app);
   if (!store) return fallback;
   const QVariant v = store->value(q(section + "/" + key));
   return v.isValid() ? v.toString().toStdString() : fallback;
@@ -125,7 +124,7 @@ std::string QtHost::GetSetting(const std::string& app, const std::string& sectio
 
 void QtHost::SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                          const std::string& value) {
-  if (const auto store = SettingsStore(app)) store->setValue(q(section + "/" + key), q(value));
+  if (QSettings* store = settingsStore(app)) store->setValue(q(section + "/" + key), q(value));
 }
 
 int64_t QtHost::MonotonicMs() {

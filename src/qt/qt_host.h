@@ -11,6 +11,7 @@
 #include "ui/host.h"
 
 class QPrinter;
+class QSettings;
 
 namespace ui {
 class Form;
@@ -26,6 +27,7 @@ using ViewFactory = std::function<QWidget*(ui::Form& form, QWidget* parent)>;
 class QtHost : public ui::Host {
  public:
   QtHost();
+  ~QtHost() override;
 
   template <class FormT>
   void RegisterView(ViewFactory factory) {
@@ -90,6 +92,11 @@ class QtHost : public ui::Host {
   };
   std::unique_ptr<QPrinter, PrinterDeleter> printer_;
   std::string lastPdf_;
+  // The settings files in use, each read once and written back by Qt when
+  // the event loop next runs (and when the host goes), rather than read,
+  // rewritten and synced to disk for every key.
+  QSettings* settingsStore(const std::string& app);
+  std::unordered_map<std::string, std::unique_ptr<QSettings>> stores_;
 };
 
 }  // namespace krv::qt

@@ -46,10 +46,10 @@ QWidget* SetteiView::filePage() {
   auto* page = new QWidget;
   auto* grid = new QGridLayout(page);
   grid->addWidget(label(form_.lblTitle, page), 0, 0, Qt::AlignTop);
-  grid->addWidget(titleEdit(), 0, 1);
+  grid->addWidget(titleEdit(page), 0, 1);
   grid->addWidget(button(form_.cmdTitleFont, page), 1, 1, Qt::AlignLeft);
   grid->addWidget(label(form_.lblUser, page), 2, 0);
-  grid->addWidget(lineEdit(form_.txtUser, 24), 2, 1);
+  grid->addWidget(lineEdit(form_.txtUser, 24, page), 2, 1);
   grid->setRowStretch(3, 1);
   return page;
 }
@@ -59,7 +59,7 @@ QWidget* SetteiView::kantenPage() {
   auto* grid = new QGridLayout(page);
   auto* count = new QHBoxLayout;
   count->addWidget(label(form_.lblMKantenNum, page));
-  count->addWidget(lineEdit(form_.txtMKantenNum, 2));
+  count->addWidget(lineEdit(form_.txtMKantenNum, 2, page));
   count->addWidget(spinButton(form_.spbMKantenNum, page));
   count->addStretch(1);
   grid->addLayout(count, 0, 0, 1, 9);
@@ -75,10 +75,10 @@ QWidget* SetteiView::kantenPage() {
   }
   for (int v = 0; v < 5; ++v) {
     grid->addWidget(label(form_.lblKanten[v], page), 3 + v, 0);
-    grid->addWidget(lineEdit(form_.txtKanten[v], 12), 3 + v, 1);
+    grid->addWidget(lineEdit(form_.txtKanten[v], 12, page), 3 + v, 1);
     grid->addWidget(button(form_.cmdKouho[v], page), 3 + v, 2);
     for (int t = 0; t < 3; ++t) {
-      grid->addWidget(lineEdit(form_.txtKantenNum[5 * t + v], 2), 3 + v, 3 + 2 * t);
+      grid->addWidget(lineEdit(form_.txtKantenNum[5 * t + v], 2, page), 3 + v, 3 + 2 * t);
       grid->addWidget(spinButton(form_.spbKantenNum[5 * t + v], page), 3 + v, 4 + 2 * t);
     }
   }
@@ -97,7 +97,7 @@ QWidget* SetteiView::otherPage() {
 
   auto* rows = new QHBoxLayout;
   rows->addWidget(checkBox(form_.chkViewNum, page));
-  rows->addWidget(lineEdit(form_.txtViewNum, 3));
+  rows->addWidget(lineEdit(form_.txtViewNum, 3, page));
   rows->addWidget(spinButton(form_.spbViewNum, page));
   rows->addWidget(label(form_.lblViewNumNote, page));
   rows->addStretch(1);
@@ -124,8 +124,10 @@ QWidget* SetteiView::otherPage() {
   return page;
 }
 
-QWidget* SetteiView::lineEdit(ui::TextBox& model, int widthChars) {
-  QLineEdit* edit = FormDialog::lineEdit(model, nullptr);
+// The box is made in its page: one shown before it has a parent would be a
+// window of its own on the screen until the layout takes it.
+QWidget* SetteiView::lineEdit(ui::TextBox& model, int widthChars, QWidget* page) {
+  QLineEdit* edit = FormDialog::lineEdit(model, page);
   const QFontMetrics metrics(edit->font());
   edit->setFixedWidth(metrics.horizontalAdvance(QString(widthChars + 1, QChar(u'０'))) / 2 * 2 + 12);
   return edit;
@@ -133,8 +135,8 @@ QWidget* SetteiView::lineEdit(ui::TextBox& model, int widthChars) {
 
 // The title box: several lines, shown in the title font. The model holds its
 // line ends as CR LF.
-QWidget* SetteiView::titleEdit() {
-  auto* edit = new QPlainTextEdit;
+QWidget* SetteiView::titleEdit(QWidget* page) {
+  auto* edit = new QPlainTextEdit(page);
   ui::TextBox& model = form_.txtTitle;
   edit->setFixedSize(360, 80);
   QPointer<QPlainTextEdit> guard(edit);

@@ -28,8 +28,8 @@ class SetteiView : public FormDialog {
   QWidget* filePage();
   QWidget* kantenPage();
   QWidget* otherPage();
-  QWidget* lineEdit(ui::TextBox& model, int widthChars);
-  QWidget* titleEdit();
+  QWidget* lineEdit(ui::TextBox& model, int widthChars, QWidget* page);
+  QWidget* titleEdit(QWidget* page);
 
   FrmSettei& form_;
 };

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <filesystem>
 
 #include "qt/qt_host.h"
@@ -37,6 +38,8 @@ TEST_F(SettingsStoreTest, ValuesLiveInTheProgramsIniFile) {
   QtHost host;
   host.SaveSetting("KRV", "Files", "FileMRU0", "/home/t/a.KRV");
   EXPECT_EQ(host.GetSetting("KRV", "Files", "FileMRU0", ""), "/home/t/a.KRV");
+  // The file is written back once the event loop runs.
+  QCoreApplication::processEvents();
   EXPECT_TRUE(std::filesystem::is_regular_file(dir / "KRV" / "KRV.ini"));
 }
 

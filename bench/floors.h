@@ -1,0 +1,44 @@
+// What this machine can do at all for each measured operation: the floor a
+// row of the table is set against, measured in the same run. Each returns
+// the median of several runs, in milliseconds.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sheet/sheet.h"
+
+namespace benchmark {
+class State;
+}
+
+namespace krv::qt {
+class GridWidget;
+}
+
+namespace krv::bench {
+
+// A minimal painter drawing the cells the widget shows (their texts laid out
+// once beforehand, in the grid's font), each cell's back filled and its grid
+// lines filled as rectangles, into an image of the widget's size.
+double PaintFloorMs(const qt::GridWidget& widget);
+
+// Bytes of `size` copied with memcpy, and `texts` (UTF-8) converted to CP932
+// (toFile) or back from their CP932 bytes.
+double FileFloorMs(size_t size, const std::vector<std::string>& texts, bool toFile);
+
+// A file of `size` bytes made in `dir`, written, synced and renamed over
+// another one there.
+double SafeWriteFloorMs(const std::string& dir, size_t size);
+
+// A plain dialog holding `boxes` line edits, `labels` labels and `buttons`
+// push buttons in a grid, shown until its first paint and closed again.
+double DialogFloorMs(int boxes, int labels, int buttons);
+
+// The texts a sheet's file holds: the head's and every student's.
+std::vector<std::string> FileTexts(const Sheet& s);
+
+// Records the floor of the row.
+void SetFloor(benchmark::State& state, double floorMs);
+
+}  // namespace krv::bench
