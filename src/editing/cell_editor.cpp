@@ -36,6 +36,14 @@ size_t ByteOffset(const std::string& utf8, int n) {
 
 }  // namespace
 
+CellEditor::CellEditor(App& app) : app_(app) {
+  // The input line owns its caret and selection; the overlay only shows them.
+  auto& line = app.frmMain.txtInput;
+  selectionMirror_ = line.Changed.Connect([this, &line](ui::Control&, const ui::Notice& n) {
+    if (n.Is(line.SelStart) || n.Is(line.SelLength)) mirrorOverlay();
+  });
+}
+
 CellEditor* Editor(App& app) { return dynamic_cast<CellEditor*>(app.frmMain.Grid1Handler.get()); }
 
 // --- starting an edit
@@ -255,17 +263,21 @@ void CellEditor::txtInput_Composition(const std::string& preedit) {
   mirrorOverlay();
 }
 
-// The overlay shows the input line's text with the input method's pre-edit
-// at the caret.
+// The overlay shows the input line's text and selection, or the text with
+// the input method's pre-edit at the caret.
 void CellEditor::mirrorOverlay() {
   auto& m = app_.frmMain;
   const std::string& text = m.txtInput.Text.get();
   if (preedit_.empty()) {
     m.GText1.Text = text;
+    m.GText1.SelStart = m.txtInput.SelStart.get();
+    m.GText1.SelLength = m.txtInput.SelLength.get();
     return;
   }
   const size_t at = ByteOffset(text, m.txtInput.SelStart);
   m.GText1.Text = text.substr(0, at) + preedit_ + text.substr(at);
+  m.GText1.SelStart = m.txtInput.SelStart + static_cast<int>(ui::CodePoints(preedit_));
+  m.GText1.SelLength = 0;
 }
 
 void CellEditor::txtInput_Change() { mirrorOverlay(); }

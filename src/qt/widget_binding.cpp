@@ -218,12 +218,14 @@ void BindLineEdit(ui::TextBox& model, QLineEdit& edit) {
   auto reported = std::make_shared<std::pair<int, int>>(0, 0);
   // While the caret is reported the widget may hold text that its textEdited
   // signal has yet to hand over (an input method's commit moves the caret
-  // first): the model's older text must not overwrite it then.
+  // first): the model's older text must not overwrite it then. Nor is the
+  // report written back as a caret: the model's start and length do not say
+  // at which end of a selection the caret is, and the widget knows already.
   auto reporting = std::make_shared<bool>(false);
   auto sync = [&model, guard, reported, reporting] {
-    if (!guard) return;
+    if (!guard || *reporting) return;
     const QString text = Q(model.Text);
-    if (!*reporting && guard->text() != text) guard->setText(text);
+    if (guard->text() != text) guard->setText(text);
     guard->setEchoMode(model.PasswordChar.get().empty() ? QLineEdit::Normal : QLineEdit::Password);
     guard->setReadOnly(model.Locked);
     guard->setFont(ToQFont(model.TextFont));
