@@ -1,5 +1,7 @@
 #include "editing/cell_editor.h"
 
+#include <utility>
+
 #include "editing/edit_keys.h"
 #include "editing/grid_nav.h"
 #include "editing/overlay.h"
@@ -22,16 +24,6 @@ bool HasControlChar(const std::string& text) {
   for (unsigned char ch : text)
     if (ch < 0x20 || ch == 0x7F) return true;
   return false;
-}
-
-// Where the n-th character of a UTF-8 text begins; its end for n past it.
-size_t ByteOffset(const std::string& utf8, int n) {
-  size_t i = 0;
-  for (int seen = 0; i < utf8.size(); ++i) {
-    const bool lead = (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80;
-    if (lead && seen++ == n) break;
-  }
-  return i;
 }
 
 }  // namespace
@@ -221,11 +213,14 @@ void CellEditor::txtInput_GotFocus() {
     default:
       // Modes 1 and 2 seed the line when their edit starts; the focus coming
       // back to an open edit keeps what has been typed.
+      // What was typed goes in as typing, so that the line's undo can take
+      // back a typed edit's first key.
       if (starting) {
-        m.txtInput.Text = EditMode == 1 ? seed_ : m.Grid1.Text() + seed_;
-        seed_.clear();
-        m.txtInput.SelStart = static_cast<int>(ui::CodePoints(m.txtInput.Text.get()));
+        const std::string base = EditMode == 1 ? std::string() : m.Grid1.Text();
+        m.txtInput.Text = base;
+        m.txtInput.SelStart = static_cast<int>(ui::CodePoints(base));
         m.txtInput.SelLength = 0;
+        if (!seed_.empty()) m.txtInput.ReplaceSel(std::exchange(seed_, {}));
       }
       break;
   }
@@ -274,7 +269,7 @@ void CellEditor::mirrorOverlay() {
     m.GText1.SelLength = m.txtInput.SelLength.get();
     return;
   }
-  const size_t at = ByteOffset(text, m.txtInput.SelStart);
+  const size_t at = ui::CodePointOffset(text, m.txtInput.SelStart);
   m.GText1.Text = text.substr(0, at) + preedit_ + text.substr(at);
   m.GText1.SelStart = m.txtInput.SelStart + static_cast<int>(ui::CodePoints(preedit_));
   m.GText1.SelLength = 0;
