@@ -14,10 +14,11 @@ namespace krv {
 namespace {
 
 // Keys whose character starts a typed edit: letters, the digit row, the
-// space bar, the keypad digits and its * + - . / keys.
+// space bar, the keypad digits and its * + - . / keys, and the main
+// keyboard's - and . keys, which begin a negative number or a fraction.
 bool IsStartingKey(int key) {
   return (key >= 65 && key <= 90) || (key >= 48 && key <= 59) || key == vk::Space || (key >= 96 && key <= 107) ||
-         (key >= 109 && key <= 111);
+         (key >= 109 && key <= 111) || key == vk::Minus || key == vk::Period;
 }
 
 bool HasControlChar(const std::string& text) {

@@ -19,7 +19,7 @@ struct App;
 namespace vk {
 inline constexpr int Tab = 9, Return = 13, Escape = 27, Space = 32;
 inline constexpr int Left = 37, Up = 38, Right = 39, Down = 40, Delete = 46;
-inline constexpr int Separator = 108, F2 = 113, ProcessKey = 229;
+inline constexpr int Separator = 108, F2 = 113, Minus = 189, Period = 190, ProcessKey = 229;
 inline constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
 }  // namespace vk
 
