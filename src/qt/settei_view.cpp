@@ -137,6 +137,7 @@ QWidget* SetteiView::titleEdit() {
   auto* edit = new QPlainTextEdit;
   ui::TextBox& model = form_.txtTitle;
   edit->setFixedSize(360, 80);
+  edit->setTabChangesFocus(true);  // Tab and Shift+Tab go on to the other controls, as in every box
   QPointer<QPlainTextEdit> guard(edit);
   auto writing = std::make_shared<bool>(false);
   auto sync = [&model, guard, writing] {
