@@ -1,5 +1,7 @@
 #include "editing/cell_editor.h"
 
+#include <utility>
+
 #include "editing/edit_keys.h"
 #include "editing/grid_nav.h"
 #include "editing/overlay.h"
@@ -12,10 +14,11 @@ namespace krv {
 namespace {
 
 // Keys whose character starts a typed edit: letters, the digit row, the
-// space bar, the keypad digits and its * + - . / keys.
+// space bar, the keypad digits and its * + - . / keys, and the main
+// keyboard's - and . keys, which begin a negative number or a fraction.
 bool IsStartingKey(int key) {
   return (key >= 65 && key <= 90) || (key >= 48 && key <= 59) || key == vk::Space || (key >= 96 && key <= 107) ||
-         (key >= 109 && key <= 111);
+         (key >= 109 && key <= 111) || key == vk::Minus || key == vk::Period;
 }
 
 bool HasControlChar(const std::string& text) {
@@ -24,17 +27,15 @@ bool HasControlChar(const std::string& text) {
   return false;
 }
 
-// Where the n-th character of a UTF-8 text begins; its end for n past it.
-size_t ByteOffset(const std::string& utf8, int n) {
-  size_t i = 0;
-  for (int seen = 0; i < utf8.size(); ++i) {
-    const bool lead = (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80;
-    if (lead && seen++ == n) break;
-  }
-  return i;
-}
-
 }  // namespace
+
+CellEditor::CellEditor(App& app) : app_(app) {
+  // The input line owns its caret and selection; the overlay only shows them.
+  auto& line = app.frmMain.txtInput;
+  selectionMirror_ = line.Changed.Connect([this, &line](ui::Control&, const ui::Notice& n) {
+    if (n.Is(line.SelStart) || n.Is(line.SelLength)) mirrorOverlay();
+  });
+}
 
 CellEditor* Editor(App& app) { return dynamic_cast<CellEditor*>(app.frmMain.Grid1Handler.get()); }
 
@@ -213,11 +214,14 @@ void CellEditor::txtInput_GotFocus() {
     default:
       // Modes 1 and 2 seed the line when their edit starts; the focus coming
       // back to an open edit keeps what has been typed.
+      // What was typed goes in as typing, so that the line's undo can take
+      // back a typed edit's first key.
       if (starting) {
-        m.txtInput.Text = EditMode == 1 ? seed_ : m.Grid1.Text() + seed_;
-        seed_.clear();
-        m.txtInput.SelStart = static_cast<int>(ui::CodePoints(m.txtInput.Text.get()));
+        const std::string base = EditMode == 1 ? std::string() : m.Grid1.Text();
+        m.txtInput.Text = base;
+        m.txtInput.SelStart = static_cast<int>(ui::CodePoints(base));
         m.txtInput.SelLength = 0;
+        if (!seed_.empty()) m.txtInput.ReplaceSel(std::exchange(seed_, {}));
       }
       break;
   }
@@ -255,17 +259,21 @@ void CellEditor::txtInput_Composition(const std::string& preedit) {
   mirrorOverlay();
 }
 
-// The overlay shows the input line's text with the input method's pre-edit
-// at the caret.
+// The overlay shows the input line's text and selection, or the text with
+// the input method's pre-edit at the caret.
 void CellEditor::mirrorOverlay() {
   auto& m = app_.frmMain;
   const std::string& text = m.txtInput.Text.get();
   if (preedit_.empty()) {
     m.GText1.Text = text;
+    m.GText1.SelStart = m.txtInput.SelStart.get();
+    m.GText1.SelLength = m.txtInput.SelLength.get();
     return;
   }
-  const size_t at = ByteOffset(text, m.txtInput.SelStart);
+  const size_t at = ui::CodePointOffset(text, m.txtInput.SelStart);
   m.GText1.Text = text.substr(0, at) + preedit_ + text.substr(at);
+  m.GText1.SelStart = m.txtInput.SelStart + static_cast<int>(ui::CodePoints(preedit_));
+  m.GText1.SelLength = 0;
 }
 
 void CellEditor::txtInput_Change() { mirrorOverlay(); }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ui/grid.h"
+#include "ui/signal.h"
 #include "ui/virtual_keys.h"
 
 namespace krv {
@@ -17,7 +18,7 @@ struct App;
 
 class CellEditor : public ui::GridEvents {
  public:
-  explicit CellEditor(App& app) : app_(app) {}
+  explicit CellEditor(App& app);
 
   // Edit state of the main window.
   // 0 no edit; 1 started by typing on the grid; 2 started by F2 or a double
@@ -72,7 +73,7 @@ class CellEditor : public ui::GridEvents {
   // The input method's pre-edit text at the caret (empty when it has none):
   // the overlay shows it in place.
   void txtInput_Composition(const std::string& preedit);
-  // The overlay shows what the input line holds.
+  // The overlay shows what the input line holds, and its selection.
   void txtInput_Change();
   void GText1_GotFocus();
 
@@ -113,6 +114,7 @@ class CellEditor : public ui::GridEvents {
   bool committing_ = false;   // the commit is running (a message box may bring the focus back)
   bool composingOnGrid_ = false;  // an input method's text waits on the grid (in seed_)
   std::string preedit_;           // the input method's pre-edit in the input line
+  ui::Connection selectionMirror_;  // the input line's caret and selection shown on the overlay
 };
 
 // The editor installed on the main window (nullptr before InstallEditing).

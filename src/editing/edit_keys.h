@@ -1,7 +1,7 @@
 // What a key pressed in the input line does during a cell edit: the few keys
 // that belong to the sheet end the edit, every other key edits the text as in
-// any text box (BackSpace, Delete, Home, End, Shift+arrows, Ctrl+A/C/V/X/Z,
-// the menu key).
+// any text box (BackSpace, Delete, Home, End, Shift+arrows, Ctrl+A/C/X/Z,
+// the menu key); a paste takes one line of the clipboard (line_paste.h).
 #pragma once
 
 namespace krv {

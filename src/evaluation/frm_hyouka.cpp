@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "editing/line_paste.h"
 #include "evaluation/settings.h"
 #include "sheet/app.h"
 #include "sheet/dialog_position.h"
@@ -204,6 +205,7 @@ void FrmHyouka::bindEvents() {
   txtInput.KeyDown = [this](int& keyCode, int shift) { txtInput_KeyDown(keyCode, shift); };
   txtKInput.GotFocus = [this] { txtKInput_GotFocus(); };
   txtKInput.KeyDown = [this](int& keyCode, int shift) { txtKInput_KeyDown(keyCode, shift); };
+  for (ui::TextBox* line : {&txtInput, &txtKInput}) line->Paste = [this, line] { PasteIntoLine(app_.host, *line); };
 }
 
 std::vector<ui::Control*> FrmHyouka::Controls() {

@@ -186,9 +186,7 @@ bool MainWindow::contextMenu(QLineEdit& edit, QContextMenuEvent& e) {
   if (&edit == txtInput_ && txtInput_->hasFocus()) return false;
   CellEditor* editor = Editor(app_);
   if (editor && editor->IsEditing() && txtInput_->hasFocus()) {
-    QMenu* menu = txtInput_->createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(e.globalPos());
+    LineEditMenu(*txtInput_, app_.frmMain.txtInput)->popup(e.globalPos());
   }
   return true;
 }

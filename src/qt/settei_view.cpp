@@ -139,6 +139,7 @@ QWidget* SetteiView::titleEdit(QWidget* page) {
   auto* edit = new QPlainTextEdit(page);
   ui::TextBox& model = form_.txtTitle;
   edit->setFixedSize(360, 80);
+  edit->setTabChangesFocus(true);  // Tab and Shift+Tab go on to the other controls, as in every box
   QPointer<QPlainTextEdit> guard(edit);
   auto writing = std::make_shared<bool>(false);
   auto sync = [&model, guard, writing] {

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +85,47 @@ QAction* bindItem(ui::MenuItem& m, QMenu& into, bool withShortcuts) {
   });
   return a;
 }
+
+// Ends the line edit's current undo step, as its own paste does before and
+// after the text goes in. A caret move is what ends a step, so the caret
+// moves away and back, keeping the selection and its direction.
+void CloseUndoStep(QLineEdit& e) {
+  if (e.text().isEmpty()) return;
+  const int caret = e.cursorPosition();
+  const int start = e.selectionStart(), length = static_cast<int>(e.selectedText().size());
+  e.setCursorPosition(caret == 0 ? 1 : caret - 1);
+  if (length == 0) {
+    e.setCursorPosition(caret);
+    return;
+  }
+  const int anchor = caret == start ? start + length : start;
+  e.setSelection(anchor, caret - anchor);
+}
+
+// Sends a line edit's paste, by key or by its context menu, to its model's
+// Paste while the model has one.
+class PasteRoute : public QObject {
+ public:
+  PasteRoute(ui::TextBox& model, QLineEdit& edit) : QObject(&edit), model_(model), edit_(edit) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (!model_.Paste) return false;
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste)) {
+      if (!edit_.isReadOnly()) model_.Paste();
+      return true;
+    }
+    if (e->type() == QEvent::ContextMenu) {
+      LineEditMenu(edit_, model_)->popup(static_cast<QContextMenuEvent*>(e)->globalPos());
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  ui::TextBox& model_;
+  QLineEdit& edit_;
+};
 
 }  // namespace
 
@@ -232,12 +275,14 @@ void BindLineEdit(ui::TextBox& model, QLineEdit& edit) {
   auto reported = std::make_shared<std::pair<int, int>>(0, 0);
   // While the caret is reported the widget may hold text that its textEdited
   // signal has yet to hand over (an input method's commit moves the caret
-  // first): the model's older text must not overwrite it then.
+  // first): the model's older text must not overwrite it then. Nor is the
+  // report written back as a caret: the model's start and length do not say
+  // at which end of a selection the caret is, and the widget knows already.
   auto reporting = std::make_shared<bool>(false);
   auto sync = [&model, guard, reported, reporting] {
-    if (!guard) return;
+    if (!guard || *reporting) return;
     const QString text = Q(model.Text);
-    if (!*reporting && guard->text() != text) guard->setText(text);
+    if (guard->text() != text) guard->setText(text);
     guard->setEchoMode(model.PasswordChar.get().empty() ? QLineEdit::Normal : QLineEdit::Password);
     guard->setReadOnly(model.Locked);
     guard->setFont(ToQFont(model.TextFont));
@@ -270,6 +315,34 @@ void BindLineEdit(ui::TextBox& model, QLineEdit& edit) {
   });
   QObject::connect(&edit, &QLineEdit::cursorPositionChanged, &edit, [report](int, int) { report(); });
   QObject::connect(&edit, &QLineEdit::selectionChanged, &edit, report);
+  model.onReplaceSel = [&model, guard, report](const std::string& text, bool ownUndoStep) {
+    if (!guard) return false;
+    if (ownUndoStep) CloseUndoStep(*guard);
+    guard->insert(Q(text));  // as typed: the widget's undo takes it back
+    if (ownUndoStep) CloseUndoStep(*guard);
+    report();
+    model.Text = S(guard->text());
+    return true;
+  };
+  edit.installEventFilter(new PasteRoute(model, edit));
+}
+
+QMenu* LineEditMenu(QLineEdit& edit, ui::TextBox& model) {
+  QMenu* menu = edit.createStandardContextMenu();
+  // The paste item is the one the menu connected to the widget's paste (by
+  // name or by member, as the toolkit's version has it).
+  const auto wasPaste = [&edit](QAction* item) {
+    return QObject::disconnect(item, SIGNAL(triggered()), &edit, SLOT(paste())) ||
+           QObject::disconnect(item, &QAction::triggered, &edit, &QLineEdit::paste);
+  };
+  for (QAction* item : menu->actions()) {
+    if (!model.Paste || !wasPaste(item)) continue;
+    QObject::connect(item, &QAction::triggered, item, [&model] {
+      if (model.Paste) model.Paste();
+    });
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  return menu;
 }
 
 void BindComboBox(ui::ComboBox& model, QComboBox& combo) {

@@ -45,7 +45,13 @@ void BindMenuBar(const std::vector<ui::MenuItem*>& menus, QMenuBar& bar);
 QMenu* BindPopup(ui::MenuItem& menu, QWidget* parent);
 
 void BindToolbar(ui::Toolbar& model, QToolBar& bar);
+// The model's SelStart and SelLength follow the widget's caret and selection;
+// a program write moves them. The model's Paste, when set, takes the place of
+// the widget's own paste (its keys and its context menu's item).
 void BindLineEdit(ui::TextBox& model, QLineEdit& edit);
+// The line edit's own context menu (deleted when closed), its paste going to
+// the model's Paste when set.
+QMenu* LineEditMenu(QLineEdit& edit, ui::TextBox& model);
 void BindComboBox(ui::ComboBox& model, QComboBox& combo);
 void BindLabel(ui::Panel& model, QLabel& label);
 // Places a widget by its model's Left/Top/Width/Height (twips) and visibility,

@@ -159,6 +159,16 @@ class TextBox : public Control {
   // An input method's pre-edit text at the caret, not yet part of Text
   // (empty when the composition ends).
   std::function<void(const std::string& preedit)> Composition;
+  // A paste asked for in the box (its key or its context menu): while set,
+  // it takes the place of the box's own paste.
+  std::function<void()> Paste;
+
+  // Replaces the selection with `text` as typing does: the caret goes after
+  // it, and the box's own undo can take it back, as one step of its own
+  // (as a paste) or with the typing around it. The view showing the box does
+  // it (onReplaceSel answers true); without one the model edits itself.
+  void ReplaceSel(const std::string& text, bool ownUndoStep = false);
+  std::function<bool(const std::string& text, bool ownUndoStep)> onReplaceSel;
 };
 
 class Label : public Control {

@@ -387,6 +387,12 @@ std::size_t CodePoints(std::string_view utf8) {
   return count;
 }
 
+std::size_t CodePointOffset(std::string_view utf8, std::size_t n) {
+  std::size_t i = 0;
+  for (; i < utf8.size() && n > 0; --n) i += DecodeUtf8(utf8.substr(i)).length;
+  return std::min(i, utf8.size());
+}
+
 // Reads as BASIC's Val does: blanks, tabs, line feeds and carriage returns are
 // ignored everywhere, so "1 2" reads 12 and "- 3" reads -3. "&H" and "&O"
 // numbers that fit in 16 bits are read as a 16-bit signed value ("&HFFFF" is

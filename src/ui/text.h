@@ -25,6 +25,9 @@ bool IsCp932Lead(unsigned char b);
 std::size_t Cp932Length(std::string_view utf8);
 // Number of characters (code points) of a UTF-8 text.
 std::size_t CodePoints(std::string_view utf8);
+// Where the n-th character of a UTF-8 text begins (counted from 0, as
+// CodePoints counts); the text's size for n past its end.
+std::size_t CodePointOffset(std::string_view utf8, std::size_t n);
 
 // The leading number of a text: blanks, tabs and line feeds skipped, "&H" hex
 // and "&O" octal, an optional sign, digits with one decimal point, an optional

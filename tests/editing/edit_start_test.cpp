@@ -26,9 +26,9 @@ TEST_F(EditStartTest, WhichKeysStartATypedEdit) {
   const StartKeyCase cases[] = {
       {'7', 0, "7", true, "7"},        {'A', 1, "A", true, "A"},        {'A', 0, "a", true, "a"},
       {vk::Space, 0, " ", true, ""},   {109, 0, "-", true, "-"},        {106, 0, "*", true, "*"},
-      {110, 0, ".", true, "."},        {'5', 1, "%", true, "%"},        {189, 0, "-", false, ""},
-      {186, 0, ":", false, ""},        {'C', 2, "\x03", false, ""},     {'F', 4, "f", false, ""},
-      {112, 0, "", false, ""},
+      {110, 0, ".", true, "."},        {'5', 1, "%", true, "%"},        {189, 0, "-", true, "-"},
+      {190, 0, ".", true, "."},        {186, 0, ":", false, ""},        {'C', 2, "\x03", false, ""},
+      {'F', 4, "f", false, ""},        {112, 0, "", false, ""},         {188, 0, ",", false, ""},
   };
   for (const StartKeyCase& c : cases) {
     Key(c.vk, c.shift, c.text);
@@ -41,6 +41,23 @@ TEST_F(EditStartTest, WhichKeysStartATypedEdit) {
     EXPECT_EQ(editor().EditMode, 0);
   }
   EXPECT_TRUE(sheet().UndoBuf[0].empty());
+}
+
+// The main keyboard's - and . keys start an edit with their character, so
+// that a negative mark or a fraction keeps its sign or its point.
+TEST_F(EditStartTest, MinusAndPointOfTheMainKeyboardBeginANumber) {
+  const struct {
+    int vk;
+    const char* first;
+    float stored;
+  } cases[] = {{189, "-", -5.0f}, {190, ".", 0.5f}, {109, "-", -5.0f}, {110, ".", 0.5f}};
+  for (const auto& c : cases) {
+    Goto(3, 8);
+    Key(c.vk, 0, c.first);
+    Type("5");
+    Key(vk::Return);
+    EXPECT_EQ(sheet().Student[2].Score[0][0][1], c.stored) << "key " << c.vk;
+  }
 }
 
 TEST_F(EditStartTest, SpaceThenEnterWritesAnEmptyEntry) {

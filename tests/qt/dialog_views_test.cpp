@@ -184,6 +184,52 @@ TEST_F(DialogViewsTest, TheSettingsViewEditsItsFormAndOkAppliesIt) {
   EXPECT_EQ(m.mnuView1i.Caption.get(), "R&&D(&I)");
 }
 
+// Tab and Shift+Tab (with the texts X11 gives them) go on from every box of
+// every page, the several-line title box included, and type nothing.
+TEST_F(DialogViewsTest, TabAndShiftTabLeaveEveryBoxOfTheSettings) {
+  int boxes = 0;
+  bool title = false;
+  host.onModal = [&](ui::Form& f) {
+    auto& form = static_cast<FrmSettei&>(f);
+    SetteiView view(form, nullptr);
+    view.show();
+    view.activateWindow();
+    QApplication::processEvents();
+    auto* tabs = view.findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    const struct {
+      int key;
+      Qt::KeyboardModifiers mods;
+      const char* text;
+    } keys[] = {{Qt::Key_Tab, Qt::NoModifier, "\t"}, {Qt::Key_Backtab, Qt::ShiftModifier, ""}};
+    for (int page = 0; page < tabs->count(); ++page) {
+      tabs->setCurrentIndex(page);
+      QApplication::processEvents();
+      for (QWidget* box : tabs->widget(page)->findChildren<QWidget*>()) {
+        if (!qobject_cast<QLineEdit*>(box) && !qobject_cast<QPlainTextEdit*>(box)) continue;
+        if (!box->isVisible() || !box->isEnabled() || !(box->focusPolicy() & Qt::TabFocus)) continue;
+        ++boxes;
+        title = title || qobject_cast<QPlainTextEdit*>(box);
+        for (const auto& k : keys) {
+          box->setFocus(Qt::OtherFocusReason);
+          QApplication::processEvents();
+          ASSERT_EQ(QApplication::focusWidget(), box);
+          const QVariant before = box->property(qobject_cast<QLineEdit*>(box) ? "text" : "plainText");
+          QKeyEvent press(QEvent::KeyPress, k.key, k.mods, QString::fromLatin1(k.text));
+          QApplication::sendEvent(box, &press);
+          QApplication::processEvents();
+          EXPECT_NE(QApplication::focusWidget(), box) << box->objectName().toStdString() << " page " << page;
+          EXPECT_EQ(box->property(qobject_cast<QLineEdit*>(box) ? "text" : "plainText"), before);
+        }
+      }
+    }
+    form.cmdCancel.Click();
+  };
+  mnuSettei_Click(*app);
+  EXPECT_GT(boxes, 10);
+  EXPECT_TRUE(title);
+}
+
 TEST_F(DialogViewsTest, TheBinderViewListsTheFilesAndOpensTheChosenOne) {
   auto& form = app->Dialog<FrmBind>();
   form.MarkLoaded(true);

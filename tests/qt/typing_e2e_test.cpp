@@ -79,3 +79,29 @@ TEST_F(TypingE2E, CharactersWithoutAKeyCodeAreTyped) {
 
 }  // namespace
 }  // namespace krv::qt
+
+namespace krv::qt {
+namespace {
+
+// The main keyboard's "-" and "." begin a mark as the keypad's do.
+TEST_F(TypingE2E, MinusAndPointOfTheMainKeyboardBeginAMark) {
+  mnuView1_Click(*app);
+  mnuView1i_Click(*app);
+  const Sheet& s = app->s;
+  int item1 = -1;
+  for (int c = 0; c < s.ColCount; ++c)
+    if (s.ColMap[c] == ColItem(0, 0, 1)) item1 = c;
+  ASSERT_GT(item1, 0);
+  goTo(2, item1);
+  key(Qt::Key_Minus, Qt::NoModifier, "-");
+  type("5");
+  key(Qt::Key_Tab, Qt::NoModifier, "\t");
+  type(".5");
+  key(Qt::Key_Return, Qt::NoModifier, "\r");
+  const StudentRec& rec = s.Student[s.RowIdx[1]];
+  EXPECT_EQ(rec.Score[0][0][1], -5.0f);
+  EXPECT_EQ(rec.Score[0][0][2], 0.5f);
+}
+
+}  // namespace
+}  // namespace krv::qt

@@ -1,10 +1,15 @@
 // Keys a text box owns, pressed inside a cell edit of the real window, with
 // the key texts X11 gives them ("\b" for BackSpace, "\x7f" for Delete, the
 // control characters of Ctrl+letter).
+#include <QAction>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QCoreApplication>
+#include <QMenu>
 #include <string>
 #include <vector>
 
+#include "qt/widget_binding.h"
 #include "window_fixture.h"
 
 namespace krv::qt {
@@ -79,8 +84,88 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"SelectAllCopyPaste", "85", {kF2, Ctrl('A'), Ctrl('C'), kEnd, Ctrl('V')}, "8585", "85"},
         KeysCase{"CutThenPasteTwice", "85", {kF2, Ctrl('A'), Ctrl('X'), Ctrl('V'), Ctrl('V')}, "8585", "85"},
         KeysCase{"CutLeavesTheCellEmpty", "85", {kF2, Ctrl('A'), Ctrl('X')}, "", "85"},
-        KeysCase{"UndoTakesBackABackSpace", "", {Char('1'), Char('2'), kBackSpace, Ctrl('Z')}, "12", nullptr}),
+        KeysCase{"UndoTakesBackABackSpace", "", {Char('1'), Char('2'), kBackSpace, Ctrl('Z')}, "12", nullptr},
+        // A typed edit's first key is typing too: undo goes back to the empty line.
+        KeysCase{"UndoInATypedEditGoesBackToTheEmptyLine", "85", {Char('x'), Char('y'), Char('z'), Ctrl('Z')}, "",
+                 nullptr},
+        KeysCase{"UndoTwiceInATypedEditStaysEmpty", "85", {Char('x'), Char('y'), Ctrl('Z'), Ctrl('Z')}, "", nullptr},
+        KeysCase{"TypingAfterUndoStartsAfresh", "85", {Char('x'), Ctrl('Z'), Char('7')}, "7", nullptr},
+        KeysCase{"UndoAfterF2KeepsTheCellsText", "85", {kF2, Char('1'), Ctrl('Z'), Ctrl('Z')}, "85", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A paste inside an edit takes the clipboard's text up to its first TAB or
+// line end: a cell holds one line.
+struct PasteCase {
+  const char* name;
+  const char* clipboard;  // as another program puts it there (LF line ends)
+  const char* cellAfter;  // after F2 on "85", Home, Ctrl+V, Enter
+};
+
+class LinePasteE2E : public WindowTest, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(LinePasteE2E, InsertsTheFirstLinesFirstField) {
+  const PasteCase& c = GetParam();
+  auto& g = app->frmMain.Grid1;
+  goTo(2, 4);
+  for (const K& k : {Char('8'), Char('5'), kEnter}) key(k.key, k.mods, QString::fromStdString(k.text));
+  goTo(2, 4);
+  QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+  for (const K& k : {kF2, kHome, Ctrl('V'), kEnter}) key(k.key, k.mods, QString::fromStdString(k.text));
+  EXPECT_EQ(g.TextMatrix(2, 4), c.cellAfter);
+  EXPECT_EQ(app->s.Student[app->s.RowIdx[1]].Simei, c.cellAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clipboards, LinePasteE2E,
+                         ::testing::Values(PasteCase{"OneLine", "山田", "山田85"},
+                                           PasteCase{"ALineEnd", "山田太郎\n", "山田太郎85"},
+                                           PasteCase{"ACrLf", "山田太郎\r\n", "山田太郎85"},
+                                           PasteCase{"AColumn", "80\n75\n90", "8085"},
+                                           PasteCase{"ARow", "80\t75\t90", "8085"},
+                                           PasteCase{"AnEmptyFirstField", "\t75", "85"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class CellPasteE2E : public WindowTest {
+ protected:
+  void send(const std::vector<K>& keys) {
+    for (const K& k : keys) key(k.key, k.mods, QString::fromStdString(k.text));
+  }
+};
+
+// Ctrl+C on a cell copies it with its line end; pasted into another cell's
+// edit it is the cell's text, by key and by the line's context menu, and
+// the line's undo takes the paste back.
+TEST_F(CellPasteE2E, ACopiedCellPastesAsItsText) {
+  auto& g = app->frmMain.Grid1;
+  goTo(2, 4);
+  send({Char('a'), Char('b'), kEnter});
+  goTo(2, 4);
+  send({Ctrl('C')});
+  ASSERT_EQ(QApplication::clipboard()->text().toStdString(), "ab\r\n");
+
+  goTo(3, 4);
+  send({kF2, Ctrl('V'), kEnter});
+  EXPECT_EQ(g.TextMatrix(3, 4), "ab");
+
+  goTo(4, 4);
+  send({kF2, Ctrl('V'), Ctrl('V'), Ctrl('Z'), kEnter});
+  EXPECT_EQ(g.TextMatrix(4, 4), "ab");
+
+  goTo(5, 4);
+  send({kF2});
+  auto* line = window->findChild<QLineEdit*>("txtInput");
+  ASSERT_EQ(QApplication::focusWidget(), line);
+  QMenu* menu = LineEditMenu(*line, app->frmMain.txtInput);
+  // The line's own paste item, captioned by the toolkit in the user's language.
+  const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
+  QAction* paste = nullptr;
+  for (QAction* item : menu->actions())
+    if (item->text().startsWith(caption)) paste = item;
+  ASSERT_NE(paste, nullptr);
+  paste->trigger();
+  delete menu;
+  send({kEnter});
+  EXPECT_EQ(g.TextMatrix(5, 4), "ab");
+}
 
 }  // namespace
 }  // namespace krv::qt
