@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "editing/grid_composition.h"
 #include "ui/grid.h"
 
 namespace krv {
@@ -24,7 +25,7 @@ inline constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
 
 class CellEditor : public ui::GridEvents {
  public:
-  explicit CellEditor(App& app) : app_(app) {}
+  explicit CellEditor(App& app);
 
   // Edit state of the main window.
   // 0 no edit; 1 started by typing on the grid; 2 started by F2 or a double
@@ -61,11 +62,9 @@ class CellEditor : public ui::GridEvents {
   void Grid1_MouseUp(int button, int shift, int32_t x, int32_t y);
   void Grid1_DblClick();
   void Grid1_RowColChange();
-  // An input method composing on the grid. The composition stays with the
-  // grid, which keeps the focus while the input method works (moving the
-  // focus would make it give up what it is converting): the overlay shows
-  // the committed text and the pre-edit; the input line takes the text over
-  // with the first key the input method leaves to the program.
+  // An input method composing on the grid (editing/grid_composition.h): the
+  // input line takes the text over with the first key the input method
+  // leaves to the program.
   void Grid1_Composition(const std::string& committed, const std::string& preedit);
 
   // --- the input line and the overlay
@@ -91,7 +90,7 @@ class CellEditor : public ui::GridEvents {
 
   // True while an edit is open: the input line has the focus for an edit,
   // or an edit has started and the focus is on its way there.
-  bool IsEditing() const { return seedPending_ || composingOnGrid_ || (inputFocused_ && EditMode != 0); }
+  bool IsEditing() const { return seedPending_ || composition_.Active() || (inputFocused_ && EditMode != 0); }
 
  private:
   void startEdit(int16_t mode, std::string seed);
@@ -109,7 +108,7 @@ class CellEditor : public ui::GridEvents {
   bool seedPending_ = false;  // an edit has started; the input line is not seeded yet
   bool inputFocused_ = false;
   bool committing_ = false;   // the commit is running (a message box may bring the focus back)
-  bool composingOnGrid_ = false;  // an input method's text waits on the grid (in seed_)
+  GridComposition composition_;  // an input method's text waiting on the grid
   std::string preedit_;           // the input method's pre-edit in the input line
 };
 

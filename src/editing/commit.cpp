@@ -106,7 +106,8 @@ void CellEditor::Grid1_GotFocus() {
   // The commit's own message boxes give the focus back to the grid while
   // the commit runs; that arrival is not a new one.
   if (committing_) return;
-  seedPending_ = composingOnGrid_ = false;
+  seedPending_ = false;
+  if (composition_.Active()) composition_.GiveUp();
   auto& m = app_.frmMain;
   m.GText1.Visible = false;
   m.txtInput.Text = EditText;
