@@ -147,7 +147,8 @@ class FrmHyouka : public ui::Form {
   void Grid2_MouseDown();
 
   // Whether a value cell (bound, percentage, head count) takes a typed text:
-  // a blank, which counts 0, or a text that begins with a number.
+  // a blank, which counts 0, or a number and nothing else (a sign, decimals
+  // and full-width digits count; "60abc" does not).
   static bool AcceptsValue(std::string_view text);
 
   // Every control but the grids, for the view.

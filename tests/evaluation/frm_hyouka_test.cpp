@@ -145,9 +145,10 @@ TEST_F(HyoukaTest, TypingTextWithoutANumberIntoAValueCellIsRefused) {
     bool taken;
   };
   const Case cases[] = {
-      {1, 2, "abc", false},  {1, 2, "約12", false}, {1, 2, "1e39", false}, {1, 2, "", true},
-      {1, 2, "　", true},    {1, 2, "12点", true},  {1, 2, "２０", true},  {1, 2, "-0.5", true},
-      {1, 1, "abc", true},   {2, 2, "abc", false}, {2, 4, "x", false},    {2, 4, "45", true},
+      {1, 2, "abc", false},  {1, 2, "約12", false},  {1, 2, "1e39", false}, {1, 2, "", true},
+      {1, 2, "　", true},    {1, 2, "12点", false},  {1, 2, "60abc", false}, {1, 2, "２０", true},
+      {1, 2, "-0.5", true},  {1, 2, "＋７．５", true}, {1, 2, " 55 ", true},  {1, 1, "abc", true},
+      {2, 2, "abc", false},  {2, 2, "60abc", false}, {2, 4, "x", false},    {2, 4, "45", true},
       {2, 1, "甲", true},
   };
   h.HtValue[0][2] = 60;
