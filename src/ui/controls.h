@@ -155,6 +155,11 @@ class TextBox : public Control {
   // An input method's pre-edit text at the caret, not yet part of Text
   // (empty when the composition ends).
   std::function<void(const std::string& preedit)> Composition;
+
+  // Gives the box the focus with its whole text selected, so that what is
+  // typed next replaces the text: the box a message about its value sends
+  // the focus back to.
+  void SetFocusSelectingAll();
 };
 
 class Label : public Control {
