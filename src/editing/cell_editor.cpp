@@ -29,7 +29,7 @@ bool HasControlChar(const std::string& text) {
 
 }  // namespace
 
-CellEditor::CellEditor(App& app) : app_(app) {
+CellEditor::CellEditor(App& app) : app_(app), composition_(app.frmMain.txtInput, app.frmMain.GText1) {
   // The input line owns its caret and selection; the overlay only shows them.
   auto& line = app.frmMain.txtInput;
   selectionMirror_ = line.Changed.Connect([this, &line](ui::Control&, const ui::Notice& n) {
@@ -55,7 +55,7 @@ void CellEditor::StartCellEdit() { startEdit(2, {}); }
 void CellEditor::Grid1_KeyDown(int& keyCode, int shift) {
   lastKeyCode_ = keyCode;
   lastShift_ = shift;
-  if (composingOnGrid_) {
+  if (composition_.Active()) {
     composedKeyDown(keyCode, shift);
     return;
   }
@@ -122,47 +122,30 @@ void CellEditor::composedKeyDown(int& keyCode, int shift) {
   if (keyCode == vk::Separator) keyCode = vk::Return;
   EditShift = static_cast<int16_t>(shift);
   if (InputLineKeyAction(keyCode, EditMode) != EditKeyAction::Text) {
-    const std::string text = seed_;
-    composingOnGrid_ = false;
-    seed_.clear();
-    endEdit(keyCode, text);
+    endEdit(keyCode, composition_.Take());
     keyCode = 0;
     Grid1_GotFocus();  // the grid has the focus already: commit or discard now
     return;
   }
-  composingOnGrid_ = false;
-  StartTypedEdit(std::move(seed_));
+  StartTypedEdit(composition_.Take());
   lastKeyCode_ = keyCode;  // a character that follows belongs to this key
 }
 
 void CellEditor::Grid1_Composition(const std::string& committed, const std::string& preedit) {
-  auto& m = app_.frmMain;
   if (!committed.empty()) Toolbar1View(app_);
   if (seedPending_) {
     // The edit has started and the focus is on its way to the input line.
     seed_ += committed;
     return;
   }
-  if (!composingOnGrid_) {
-    if (committed.empty() && preedit.empty()) return;  // nothing composed (the input method switched on)
-    composingOnGrid_ = true;
-    EditMode = 1;
-    seed_.clear();
-    placeOverlay();
+  switch (composition_.Compose(committed, preedit)) {
+    case GridComposition::Step::Began:
+      EditMode = 1;
+      placeOverlay();
+      break;
+    case GridComposition::Step::Cancelled: resetEdit(); break;
+    default: break;
   }
-  seed_ += committed;
-  if (seed_.empty() && preedit.empty()) {
-    // The composition was cancelled before anything was committed: no edit.
-    composingOnGrid_ = false;
-    m.GText1.Visible = false;
-    m.GText1.Text = std::string();
-    resetEdit();
-    return;
-  }
-  m.txtInput.Text = seed_;
-  m.txtInput.SelStart = static_cast<int>(ui::CodePoints(seed_));
-  m.txtInput.SelLength = 0;
-  m.GText1.Text = seed_ + preedit;
 }
 
 void CellEditor::Grid1_KeyUp(int& keyCode, int /*shift*/) {
@@ -180,10 +163,11 @@ void CellEditor::Grid1_DblClick() {
 // The right button's context menu (the Edit menu) is opened by the grid's
 // view, which leaves the current cell and the selection as they are.
 void CellEditor::Grid1_MouseDown(int /*button*/, int /*shift*/, int32_t /*x*/, int32_t /*y*/) {
-  if (seedPending_ || composingOnGrid_) {
+  if (seedPending_ || composition_.Active()) {
     // A click gives up an edit whose input line never got the focus, and
     // the text an input method composed on the grid.
-    seedPending_ = composingOnGrid_ = false;
+    seedPending_ = false;
+    composition_.GiveUp();
     seed_.clear();
     app_.frmMain.GText1.Visible = false;
     resetEdit();
@@ -199,8 +183,9 @@ void CellEditor::Grid1_RowColChange() { Toolbar1View(app_); }
 void CellEditor::txtInput_GotFocus() {
   inputFocused_ = true;
   // Text composed on the grid goes on in the input line when it is clicked.
-  const bool starting = seedPending_ || composingOnGrid_;
-  seedPending_ = composingOnGrid_ = false;
+  const bool starting = seedPending_ || composition_.Active();
+  if (composition_.Active()) seed_ = composition_.Take();
+  seedPending_ = false;
   preedit_.clear();
   auto& m = app_.frmMain;
   switch (EditMode) {
@@ -297,7 +282,7 @@ void CellEditor::placeOverlay() {
 }
 
 bool CellEditor::IsEditing() const {
-  return seedPending_ || composingOnGrid_ || (EditMode != 0 && app_.frmMain.GText1.Visible.get());
+  return seedPending_ || composition_.Active() || (EditMode != 0 && app_.frmMain.GText1.Visible.get());
 }
 
 void CellEditor::resetEdit() {

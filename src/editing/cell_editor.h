@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "editing/grid_composition.h"
 #include "ui/grid.h"
 #include "ui/signal.h"
 #include "ui/virtual_keys.h"
@@ -55,11 +56,9 @@ class CellEditor : public ui::GridEvents {
   void Grid1_MouseUp(int button, int shift, int32_t x, int32_t y);
   void Grid1_DblClick();
   void Grid1_RowColChange();
-  // An input method composing on the grid. The composition stays with the
-  // grid, which keeps the focus while the input method works (moving the
-  // focus would make it give up what it is converting): the overlay shows
-  // the committed text and the pre-edit; the input line takes the text over
-  // with the first key the input method leaves to the program.
+  // An input method composing on the grid (editing/grid_composition.h): the
+  // input line takes the text over with the first key the input method
+  // leaves to the program.
   void Grid1_Composition(const std::string& committed, const std::string& preedit);
 
   // --- the input line and the overlay
@@ -112,7 +111,7 @@ class CellEditor : public ui::GridEvents {
   bool seedPending_ = false;  // an edit has started; the input line is not seeded yet
   bool inputFocused_ = false;
   bool committing_ = false;   // the commit is running (a message box may bring the focus back)
-  bool composingOnGrid_ = false;  // an input method's text waits on the grid (in seed_)
+  GridComposition composition_;  // an input method's text waiting on the grid
   std::string preedit_;           // the input method's pre-edit in the input line
   ui::Connection selectionMirror_;  // the input line's caret and selection shown on the overlay
 };

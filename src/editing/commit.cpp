@@ -103,7 +103,8 @@ void CellEditor::Grid1_GotFocus() {
   // The commit's own message boxes give the focus back to the grid while
   // the commit runs; that arrival is not a new one.
   if (committing_) return;
-  seedPending_ = composingOnGrid_ = false;
+  seedPending_ = false;
+  if (composition_.Active()) composition_.GiveUp();
   auto& m = app_.frmMain;
   m.GText1.Visible = false;
   m.txtInput.Text = EditText;
@@ -121,16 +122,17 @@ void CellEditor::Grid1_GotFocus() {
 bool CellEditor::CommitOpenEdit() {
   if (!IsEditing()) return true;
   auto& m = app_.frmMain;
-  // The entry as far as it has come: the input line's text, or the text
-  // still on its way there (what the input method composed on the grid, or
-  // the first keys of an edit whose input line has not got the focus yet).
+  // The entry as far as it has come: the input line's text (which also holds
+  // what an input method has composed on the grid), or the first keys of an
+  // edit whose input line has not got the focus yet.
   std::string entry = m.txtInput.Text.get();
-  if (composingOnGrid_ || seedPending_) entry = EditMode == 1 ? seed_ : m.Grid1.Text() + seed_;
+  if (seedPending_) entry = EditMode == 1 ? seed_ : m.Grid1.Text() + seed_;
   {
     FlagScope scope(committing_);
     if (!CommitCellEntry(app_, entry)) return false;  // refused: the edit stays open
   }
-  seedPending_ = composingOnGrid_ = false;
+  seedPending_ = false;
+  if (composition_.Active()) composition_.GiveUp();
   seed_.clear();
   preedit_.clear();
   EditText.clear();

@@ -43,7 +43,9 @@ void FitFixedRowCount(App& app) {
 // fields, the 255 scores, the 60 evaluation fields and the three grades,
 // then what the undo needs to put the student back whole and in place: the
 // record slot (0 for a row without a record), the row height, the four
-// totals and the memo as a byte count followed by its bytes (a memo may
+// totals, the total of terms one and two (the file keeps it in the cell of
+// term two's sixteenth item of viewpoint 5, empty in a class that never had
+// it) and the memo as a byte count followed by its bytes (a memo may
 // hold TABs and line ends). Numbers are written so that they read back
 // exactly. Fields are joined by TAB; CR LF ends the line.
 void AppendStudentLine(const StudentRec& st, int slot, std::string& out) {
@@ -70,6 +72,7 @@ void AppendStudentLine(const StudentRec& st, int slot, std::string& out) {
   field(ui::IntText(slot));
   field(ExactFloatText(st.RowHeight));
   for (float total : st.Total) field(ExactFloatText(total));
+  field(ExactFloatText(st.Total12));
   field(ui::IntText(static_cast<int32_t>(st.Memo.size())));
   out += st.Memo;
   out += "\r\n";

@@ -64,7 +64,8 @@ constexpr int kSlotNotRecorded = -1;
 
 // One deleted row's line into `st`: roster fields, the 255 scores, the 60
 // evaluation fields and the three grades; then, where the line holds them,
-// its slot, row height, totals and memo. Returns the slot as recorded.
+// its slot, row height, totals (the total of terms one and two included) and
+// memo. Returns the slot as recorded.
 int ReadStudent(PayloadReader& reader, StudentRec& st) {
   LineFields line(reader);
   st.Kumi = Int16Field(line.Take());
@@ -87,6 +88,7 @@ int ReadStudent(PayloadReader& reader, StudentRec& st) {
   const int slot = std::clamp<int>(Int32Field(line.Take()), 0, kMaxStudents);
   st.RowHeight = FloatField(line.Take());
   for (float& total : st.Total) total = FloatField(line.Take());
+  st.Total12 = FloatField(line.Take());
   const int32_t memoBytes = Int32Field(line.Take());
   st.Memo = line.TakeRaw(static_cast<size_t>(std::max<int32_t>(memoBytes, 0)));
   return slot;

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editing/grid_composition.h"
 #include "ui/controls.h"
 #include "ui/grid.h"
 
@@ -137,25 +138,30 @@ class FrmHyouka : public ui::Form {
   void txtKInput_GotFocus();
   void txtKInput_KeyDown(int& keyCode, int shift);
   void txtKInput_KeyUp(int& keyCode, int shift);
-  // An input method's conversion begun on grid `which` (1, 2): unless an edit
-  // is under way, an edit begun by typing starts with nothing seeded, and the
-  // conversion goes on in the input line.
-  void GridImeStart(int which);
+  // An input method composing on a grid (editing/grid_composition.h): the
+  // text it commits there starts an edit begun by typing.
+  void Grid1_Composition(const std::string& committed, const std::string& preedit);
+  void Grid2_Composition(const std::string& committed, const std::string& preedit);
+  // The left button on a grid gives up a composition there.
+  void Grid1_MouseDown();
+  void Grid2_MouseDown();
 
   // Whether a value cell (bound, percentage, head count) takes a typed text:
-  // a blank, which counts 0, or a text that begins with a number.
+  // a blank, which counts 0, or a number and nothing else (a sign, decimals
+  // and full-width digits count; "60abc" does not).
   static bool AcceptsValue(std::string_view text);
 
   // Every control but the grids, for the view.
   std::vector<ui::Control*> Controls();
 
  private:
-  // One of the two settings grids with its input line, overlay, stage count
-  // and method.
+  // One of the two settings grids with its input line, overlay, the input
+  // method's composition on it, stage count and method.
   struct GridPage {
     ui::Grid& grid;
     ui::TextBox& input;
     ui::TextBox& overlay;
+    GridComposition& composition;
     int16_t& count;
     int16_t& method;
   };
@@ -193,6 +199,13 @@ class FrmHyouka : public ui::Form {
   void gridGotFocus(GridPage p);
   void inputGotFocus(GridPage p);
   void inputKeyDown(GridPage p, int& keyCode, int shift);
+  // Enter, Tab or Esc ending the edit with the input line's text; false (the
+  // message shown, nothing handed over) for a value cell that refuses it.
+  bool endEdit(GridPage p, int keyCode, int shift);
+  void gridComposition(GridPage p, const std::string& committed, const std::string& preedit);
+  // A key reaching a grid while a composition waits there.
+  void composedKeyDown(GridPage p, int& keyCode, int shift);
+  void gridMouseDown(GridPage p);
   void placeOverlay(GridPage p);
 
   // Option buttons of one frame: a selection made to show the record raises
@@ -214,6 +227,7 @@ class FrmHyouka : public ui::Form {
 
   App& app_;
   std::unique_ptr<ui::GridEvents> grid1Events_, grid2Events_;
+  GridComposition composition1_{txtInput, GText1}, composition2_{txtKInput, GText2};
   // Characters typed on a grid since its last key release, and those an
   // edit begun by typing starts with: a key pressed before the previous
   // one was released is not lost.

@@ -43,6 +43,12 @@ class GridHandler : public ui::GridEvents {
   void KeyUp(int& keyCode, int shift) override {
     second_ ? form_.Grid2_KeyUp(keyCode, shift) : form_.Grid1_KeyUp(keyCode, shift);
   }
+  void Composition(const std::string& committed, const std::string& preedit) override {
+    second_ ? form_.Grid2_Composition(committed, preedit) : form_.Grid1_Composition(committed, preedit);
+  }
+  void MouseDown(int button, int /*shift*/, int32_t /*x*/, int32_t /*y*/) override {
+    if (button == 1) second_ ? form_.Grid2_MouseDown() : form_.Grid1_MouseDown();
+  }
   // A click is the left button's release.
   void MouseUp(int button, int /*shift*/, int32_t /*x*/, int32_t /*y*/) override {
     if (button != 1) return;
@@ -61,10 +67,10 @@ std::unique_ptr<ui::GridEvents> FrmHyouka::makeGridEvents(FrmHyouka& form, int w
 }
 
 FrmHyouka::GridPage FrmHyouka::page1() {
-  return {Grid1, txtInput, GText1, app_.s.Hyouka.HtDankai, app_.s.Hyouka.HtHouhou};
+  return {Grid1, txtInput, GText1, composition1_, app_.s.Hyouka.HtDankai, app_.s.Hyouka.HtHouhou};
 }
 FrmHyouka::GridPage FrmHyouka::page2() {
-  return {Grid2, txtKInput, GText2, app_.s.Hyouka.KtDankai, app_.s.Hyouka.KtHouhou};
+  return {Grid2, txtKInput, GText2, composition2_, app_.s.Hyouka.KtDankai, app_.s.Hyouka.KtHouhou};
 }
 
 void FrmHyouka::Grid1_Click() { gridClick(page1()); }
@@ -72,6 +78,10 @@ void FrmHyouka::Grid1_KeyDown(int& keyCode, int shift) { gridKeyDown(page1(), ke
 void FrmHyouka::Grid1_KeyPress(std::string& text) { gridKeyPress(page1(), text); }
 void FrmHyouka::Grid1_KeyUp(int& keyCode, int /*shift*/) { gridKeyUp(page1(), keyCode); }
 void FrmHyouka::Grid1_GotFocus() { gridGotFocus(page1()); }
+void FrmHyouka::Grid1_Composition(const std::string& committed, const std::string& preedit) {
+  gridComposition(page1(), committed, preedit);
+}
+void FrmHyouka::Grid1_MouseDown() { gridMouseDown(page1()); }
 void FrmHyouka::GText1_Click() { txtInput.SetFocus(); }
 void FrmHyouka::txtInput_Click() { EditMode = 2; }
 void FrmHyouka::txtInput_GotFocus() { inputGotFocus(page1()); }
@@ -83,20 +93,65 @@ void FrmHyouka::Grid2_KeyDown(int& keyCode, int shift) { gridKeyDown(page2(), ke
 void FrmHyouka::Grid2_KeyPress(std::string& text) { gridKeyPress(page2(), text); }
 void FrmHyouka::Grid2_KeyUp(int& keyCode, int /*shift*/) { gridKeyUp(page2(), keyCode); }
 void FrmHyouka::Grid2_GotFocus() { gridGotFocus(page2()); }
+void FrmHyouka::Grid2_Composition(const std::string& committed, const std::string& preedit) {
+  gridComposition(page2(), committed, preedit);
+}
+void FrmHyouka::Grid2_MouseDown() { gridMouseDown(page2()); }
 void FrmHyouka::GText2_Click() { txtKInput.SetFocus(); }
 void FrmHyouka::txtKInput_Click() { EditMode = 2; }
 void FrmHyouka::txtKInput_GotFocus() { inputGotFocus(page2()); }
 void FrmHyouka::txtKInput_KeyDown(int& keyCode, int shift) { inputKeyDown(page2(), keyCode, shift); }
 void FrmHyouka::txtKInput_KeyUp(int& /*keyCode*/, int /*shift*/) { GText2.Text = txtKInput.Text.get(); }
 
-void FrmHyouka::GridImeStart(int which) {
-  if (EditMode != 0) return;
-  GridPage p = which == 2 ? page2() : page1();
-  typedOnGrid_.clear();
-  typedSeed_.clear();
+void FrmHyouka::gridComposition(GridPage p, const std::string& committed, const std::string& preedit) {
+  if (EditMode != 0 && !p.composition.Active()) {
+    // The edit has begun and the focus is on its way to the input line.
+    std::string text = committed;
+    if (!text.empty()) gridKeyPress(p, text);
+    return;
+  }
+  switch (p.composition.Compose(committed, preedit)) {
+    case GridComposition::Step::Began:
+      typedOnGrid_.clear();
+      typedSeed_.clear();
+      EditKey = 0;
+      EditMode = 1;
+      placeOverlay(p);
+      p.overlay.Visible = true;
+      break;
+    case GridComposition::Step::Cancelled: EditMode = 0; break;
+    default: break;
+  }
+}
+
+// The input method has left this key to the program, so it composes nothing
+// now: Enter, Tab and Esc end the edit of the composed text right here, as
+// they end it in the input line; any other key carries the text over into
+// the input line, where the key then goes (the view delivers a key to
+// wherever its handler moved the focus). A value cell that refuses the text
+// carries it over as well, for it to be put right.
+void FrmHyouka::composedKeyDown(GridPage p, int& keyCode, int shift) {
+  if (keyCode == kSeparator) keyCode = kEnter;
+  const bool ending = keyCode == kEnter || keyCode == kTab || keyCode == kEsc;
+  const std::string text = p.composition.Take();
+  p.input.Text = text;
+  if (ending && endEdit(p, keyCode, shift)) {
+    keyCode = 0;
+    gridGotFocus(p);  // the grid has the focus already: commit or discard now
+    return;
+  }
+  if (ending) keyCode = 0;
+  typedSeed_ = text;
   EditKey = 0;
   EditMode = 1;
   p.input.SetFocus();
+}
+
+void FrmHyouka::gridMouseDown(GridPage p) {
+  if (!p.composition.Active()) return;
+  p.composition.GiveUp();
+  p.input.Text = std::string();
+  EditMode = 0;
 }
 
 void FrmHyouka::gridClick(GridPage p) {
@@ -107,6 +162,7 @@ void FrmHyouka::gridClick(GridPage p) {
 // Tab and Enter move within the grid, F2 starts an edit, Delete does
 // nothing; other keys are the grid's own navigation.
 void FrmHyouka::gridKeyDown(GridPage p, int& keyCode, int shift) {
+  if (p.composition.Active()) return composedKeyDown(p, keyCode, shift);
   if (keyCode == kSeparator) keyCode = kEnter;
   ui::Grid& g = p.grid;
   switch (keyCode) {
@@ -148,6 +204,8 @@ void FrmHyouka::gridKeyPress(GridPage p, std::string& text) {
 }
 
 void FrmHyouka::gridKeyUp(GridPage p, int& keyCode) {
+  // The releases of the keys an input method composes with.
+  if (p.composition.Active()) return;
   std::string typed = std::move(typedOnGrid_);
   typedOnGrid_.clear();
   if (!startsTypedEdit(keyCode)) return;
@@ -161,6 +219,8 @@ void FrmHyouka::placeOverlay(GridPage p) { PlaceOverCurrentCell(p.grid, p.overla
 // The input line receives the focus: the overlay is laid over the current
 // cell, and both are seeded by the way the edit began.
 void FrmHyouka::inputGotFocus(GridPage p) {
+  // Text composed on the grid goes on in the input line when it is clicked.
+  if (p.composition.Active()) typedSeed_ = p.composition.Take();
   placeOverlay(p);
   p.overlay.Text = std::string();
   p.overlay.Visible = true;
@@ -188,26 +248,31 @@ void FrmHyouka::inputGotFocus(GridPage p) {
 void FrmHyouka::inputKeyDown(GridPage p, int& keyCode, int shift) {
   if (keyCode == kSeparator) keyCode = kEnter;
   if (keyCode != kEnter && keyCode != kTab && keyCode != kEsc) return;
+  const bool ended = endEdit(p, keyCode, shift);
+  keyCode = 0;
+  if (ended) p.grid.SetFocus();
+}
+
+bool FrmHyouka::endEdit(GridPage p, int keyCode, int shift) {
   // A value cell refuses a text without a number rather than show it while
   // the stored value says something else: the edit stays open to be put
   // right or left with Esc.
   if (keyCode != kEsc && p.grid.Col() >= 2 && !AcceptsValue(p.input.Text.get())) {
-    keyCode = 0;
     app_.host.MsgBox(kNotANumber, ui::Buttons::OK, ui::Icon::None, "KRV");
-    return;
+    return false;
   }
   p.input.SelStart = static_cast<int>(ui::CodePoints(p.input.Text.get()));
   p.input.SelLength = 0;
   EditText = p.input.Text.get();
   EditKey = static_cast<int16_t>(keyCode);
   EditShift = static_cast<int16_t>(shift);
-  keyCode = 0;
-  p.grid.SetFocus();
+  return true;
 }
 
 // The commit, whenever the grid gets the focus.
 void FrmHyouka::gridGotFocus(GridPage p) {
   ui::Grid& g = p.grid;
+  p.composition.GiveUp();
   p.overlay.Visible = false;
   p.input.Text = EditText;
   if (EditKey == kEnter || EditKey == kTab) {

@@ -79,7 +79,11 @@ int methodOf(int m) { return m >= 0 && m <= 2 ? m : 0; }
 
 }  // namespace
 
-bool FrmHyouka::AcceptsValue(std::string_view text) { return isBlankText(text) || leadingValue(text).has_value(); }
+bool FrmHyouka::AcceptsValue(std::string_view text) {
+  if (isBlankText(text)) return true;
+  const std::optional<double> v = ui::BoxNumber(text);
+  return v && std::fabs(*v) <= FLT_MAX;
+}
 
 // --- shared by both grids
 

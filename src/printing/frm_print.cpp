@@ -225,11 +225,11 @@ bool FrmPrint::acceptCopies() {
 bool FrmPrint::BoxesAccepted() {
   for (int i = 0; i < 4; ++i)
     if (!acceptMargin(i)) {
-      txtMargin[i].SetFocus();
+      txtMargin[i].SetFocusSelectingAll();
       return false;
     }
   if (acceptCopies()) return true;
-  txtCopies.SetFocus();
+  txtCopies.SetFocusSelectingAll();
   return false;
 }
 

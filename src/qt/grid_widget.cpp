@@ -327,7 +327,6 @@ void GridWidget::inputMethodEvent(QInputMethodEvent* event) {
   preeditOpen_ = !event->preeditString().isEmpty();
   if (!cancelling_ && grid_.events)
     grid_.events->Composition(event->commitString().toStdString(), event->preeditString().toStdString());
-  if (preeditOpen_ && !cancelling_ && onImeStart) onImeStart(event);
   event->accept();
 }
 

@@ -56,10 +56,6 @@ class GridWidget : public QAbstractScrollArea {
   // Right click or the menu key; the point is in screen coordinates (the
   // current cell's centre for the key).
   std::function<void(QPoint globalPos)> onContextMenu;
-  // A grid whose handler shows no composition may carry one over to a text
-  // box of its own: called with every input-method event that has preedit
-  // text, after the handler's Composition.
-  std::function<void(QInputMethodEvent*)> onImeStart;
 
   // Geometry as painted, in viewport pixels (twips * logical dpi / 1440).
   int ToPixelsX(int64_t twips) const;

@@ -1,16 +1,12 @@
 #include "qt/hyouka_view.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QGroupBox>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <functional>
 
 #include "evaluation/frm_hyouka.h"
 #include "qt/widget_binding.h"
@@ -28,23 +24,12 @@ QLabel* topLabel(ui::Label& model, QWidget* parent) {
   return w;
 }
 
-// A settings grid at its model's place within its page. A conversion begun
-// on it starts an edit and goes on in the grid's input line.
-GridWidget* gridWidget(ui::Grid& grid, QWidget* page, QLineEdit* input, std::function<void()> imeStart) {
+// A settings grid at its model's place within its page.
+GridWidget* gridWidget(ui::Grid& grid, QWidget* page) {
   auto* w = new GridWidget(grid, page);
   const double dpi = DpiOf(page);
   w->setGeometry(ToPixels(grid.Left(), dpi), ToPixels(grid.Top(), dpi), ToPixels(grid.Width(), dpi),
                  ToPixels(grid.Height(), dpi));
-  QPointer<QLineEdit> guard(input);
-  w->onImeStart = [guard, imeStart = std::move(imeStart)](QInputMethodEvent* ev) {
-    const QString before = guard ? guard->text() : QString();
-    imeStart();
-    // Moving the focus may have made the input method commit the conversion
-    // already; only one still open is carried over.
-    if (!guard || guard->text() != before) return;
-    QInputMethodEvent preedit(ev->preeditString(), ev->attributes());
-    QCoreApplication::sendEvent(guard, &preedit);
-  };
   return w;
 }
 
@@ -79,9 +64,9 @@ QWidget* HyoukaView::htPage() {
   QGroupBox* stages = frame(form_.Frame3, page);
   lineEdit(form_.txtHtDankai, stages);
   spinButton(form_.spbHtDankai, stages, true);
-  QLineEdit* input = lineEdit(form_.txtInput, page, {[this](int& k, int sh) { form_.txtInput_KeyUp(k, sh); },
-                                                     [this] { form_.txtInput_Click(); }});
-  gridWidget(form_.Grid1, page, input, [this] { form_.GridImeStart(1); });
+  lineEdit(form_.txtInput, page, {[this](int& k, int sh) { form_.txtInput_KeyUp(k, sh); },
+                                  [this] { form_.txtInput_Click(); }});
+  gridWidget(form_.Grid1, page);
   lineEdit(form_.GText1, page, {nullptr, [this] { form_.GText1_Click(); }})->setFrame(false);
   button(form_.cmdHt, page);
   return page;
@@ -107,9 +92,9 @@ QWidget* HyoukaView::ktPage() {
   lineEdit(form_.txtKtDankai, stages);
   spinButton(form_.spbKtDankai, stages, true);
   topLabel(form_.lblKagen, page);
-  QLineEdit* input = lineEdit(form_.txtKInput, page, {[this](int& k, int sh) { form_.txtKInput_KeyUp(k, sh); },
-                                                      [this] { form_.txtKInput_Click(); }});
-  gridWidget(form_.Grid2, page, input, [this] { form_.GridImeStart(2); });
+  lineEdit(form_.txtKInput, page, {[this](int& k, int sh) { form_.txtKInput_KeyUp(k, sh); },
+                                   [this] { form_.txtKInput_Click(); }});
+  gridWidget(form_.Grid2, page);
   lineEdit(form_.GText2, page, {nullptr, [this] { form_.GText2_Click(); }})->setFrame(false);
   button(form_.cmdKanten, page);
   return page;

@@ -71,7 +71,7 @@ void FrmFormat::cmdOK_Click() {
     if (!(d >= 1 && d <= 6)) {
       app_.host.MsgBox("小数点以下の桁数は 0 から 5 までの数値で入力してください。", ui::Buttons::OK, ui::Icon::None,
                        "KRV");
-      txtSyousuu.SetFocus();
+      txtSyousuu.SetFocusSelectingAll();
       return;
     }
     code = static_cast<int16_t>(d);

@@ -167,12 +167,12 @@ bool FrmSettei::countsAccepted() {
   for (int j = 0; j < 15; ++j)
     if (!acceptKantenNum(j)) {
       SSTab1.Tab = 1;
-      txtKantenNum[j].SetFocus();
+      txtKantenNum[j].SetFocusSelectingAll();
       return false;
     }
   if (acceptViewNum()) return true;
   SSTab1.Tab = 2;
-  if (txtViewNum.Enabled) txtViewNum.SetFocus();
+  if (txtViewNum.Enabled) txtViewNum.SetFocusSelectingAll();
   return false;
 }
 

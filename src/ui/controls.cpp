@@ -18,4 +18,10 @@ void TextBox::ReplaceSel(const std::string& text, bool ownUndoStep) {
   SelLength = 0;
 }
 
+void TextBox::SetFocusSelectingAll() {
+  SelStart = 0;
+  SelLength = static_cast<int>(CodePoints(Text.get()));
+  SetFocus();
+}
+
 }  // namespace ui

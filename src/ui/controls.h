@@ -169,6 +169,11 @@ class TextBox : public Control {
   // it (onReplaceSel answers true); without one the model edits itself.
   void ReplaceSel(const std::string& text, bool ownUndoStep = false);
   std::function<bool(const std::string& text, bool ownUndoStep)> onReplaceSel;
+
+  // Gives the box the focus with its whole text selected, so that what is
+  // typed next replaces the text: the box a message about its value sends
+  // the focus back to.
+  void SetFocusSelectingAll();
 };
 
 class Label : public Control {

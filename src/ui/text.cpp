@@ -517,9 +517,13 @@ std::string PlainNumberText(float value) { return NumberText(value, false, true)
 
 std::optional<double> BoxNumber(std::string_view text) {
   const std::string t = Trim(ToHalfWidth(text));
+  // from_chars takes a minus sign only; a plus sign is passed over (one sign
+  // in all).
+  const std::size_t from = t.starts_with('+') && !t.starts_with("+-") ? 1 : 0;
   double value = 0;
-  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-  if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value)) return std::nullopt;
+  const auto [end, ec] = std::from_chars(t.data() + from, t.data() + t.size(), value);
+  if (t.size() == from || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value))
+    return std::nullopt;
   return value;
 }
 

@@ -37,8 +37,9 @@ std::size_t CodePointOffset(std::string_view utf8, std::size_t n);
 double Val(std::string_view text);
 
 // The number a dialog's number box holds: its whole text (full-width digits
-// taken as digits, blanks around it ignored) read as a decimal number;
-// nullopt for a text that is not one ("", "12点", "1e999").
+// and signs taken as half-width ones, blanks around it ignored) read as a
+// decimal number with an optional sign; nullopt for a text that is not one
+// ("", "12点", "60abc", "1e999").
 std::optional<double> BoxNumber(std::string_view text);
 // The same when it is a whole number from min to max; nullopt otherwise.
 std::optional<int> BoxWholeNumber(std::string_view text, int min, int max);

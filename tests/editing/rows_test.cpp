@@ -268,6 +268,46 @@ TEST_F(RowsTest, AnUndoneDeletionGivesTheRecordBackWhole) {
   EXPECT_EQ(grid().TextMatrix(4, 4), "生徒3");
 }
 
+// Empty marks come back empty wherever they lie, shown or not: a student
+// with no marks at all, and one with a mark in every other item. Their cell
+// of the total of terms one and two holds the empty mark a file gives a
+// class that never had that total, and keeps it.
+TEST_F(RowsTest, AnUndoneDeletionKeepsEmptyMarksEmpty) {
+  for (bool allTerms : {false, true}) {
+    SCOPED_TRACE(allTerms);
+    for (auto* item : {&m.mnuView2, &m.mnuView2i, &m.mnuView2s, &m.mnuView2g, &m.mnuView2t, &m.mnuView25,
+                       &m.mnuView3, &m.mnuView3i, &m.mnuView35})
+      item->Checked = allTerms;
+    SetItem(*app);
+    AddStudents(4);
+    int n = 0;
+    for (auto& term : sheet().Student[3].Score)
+      for (auto& vp : term)
+        for (int i = 1; i <= kItems; ++i) vp[i] = ++n % 2 ? NoScore : static_cast<float>(n);
+    sheet().Student[2].Total12 = sheet().Student[3].Total12 = NoScore;
+    Calc(*app);
+    DispData(*app, 0);
+    const StudentRec blank = sheet().Student[2], half = sheet().Student[3];
+    SelectRows(3, 4);
+    RowDelete(*app);
+    Undo(*app);
+    ASSERT_EQ(sheet().RowIdx[2], 2);
+    ASSERT_EQ(sheet().RowIdx[3], 3);
+    for (int t = 0; t < kTerms; ++t)
+      for (int v = 0; v < kViewpoints; ++v)
+        for (int i = 0; i <= kItems; ++i) {
+          EXPECT_EQ(ui::FloatText(sheet().Student[2].Score[t][v][i]), ui::FloatText(blank.Score[t][v][i]))
+              << t << "/" << v << "/" << i;
+          EXPECT_EQ(ui::FloatText(sheet().Student[3].Score[t][v][i]), ui::FloatText(half.Score[t][v][i]))
+              << t << "/" << v << "/" << i;
+        }
+    EXPECT_EQ(sheet().Student[2].Total, blank.Total);
+    EXPECT_EQ(sheet().Student[3].Total, half.Total);
+    EXPECT_TRUE(IsNoScore(sheet().Student[2].Total12));
+    EXPECT_TRUE(IsNoScore(sheet().Student[3].Total12));
+  }
+}
+
 // A row typed after the deletion took the freed slot, and the undo of that
 // entry kept its record: the deleted student still gets its own slot back,
 // and the typed row keeps its text in another one.

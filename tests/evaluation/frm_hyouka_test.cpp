@@ -145,9 +145,10 @@ TEST_F(HyoukaTest, TypingTextWithoutANumberIntoAValueCellIsRefused) {
     bool taken;
   };
   const Case cases[] = {
-      {1, 2, "abc", false},  {1, 2, "約12", false}, {1, 2, "1e39", false}, {1, 2, "", true},
-      {1, 2, "　", true},    {1, 2, "12点", true},  {1, 2, "２０", true},  {1, 2, "-0.5", true},
-      {1, 1, "abc", true},   {2, 2, "abc", false}, {2, 4, "x", false},    {2, 4, "45", true},
+      {1, 2, "abc", false},  {1, 2, "約12", false},  {1, 2, "1e39", false}, {1, 2, "", true},
+      {1, 2, "　", true},    {1, 2, "12点", false},  {1, 2, "60abc", false}, {1, 2, "２０", true},
+      {1, 2, "-0.5", true},  {1, 2, "＋７．５", true}, {1, 2, " 55 ", true},  {1, 1, "abc", true},
+      {2, 2, "abc", false},  {2, 2, "60abc", false}, {2, 4, "x", false},    {2, 4, "45", true},
       {2, 1, "甲", true},
   };
   h.HtValue[0][2] = 60;
@@ -601,24 +602,94 @@ TEST_F(HyoukaTest, AKeyPressedBeforeThePreviousOneIsReleasedIsNotLost) {
   });
 }
 
-// A conversion begun on the grid starts an edit; the input method commits it
-// to the grid as the focus moves on, and the text joins the edit.
-TEST_F(HyoukaTest, AConversionBegunOnTheGridEndsUpInTheEdit) {
+// An input method composing on a grid keeps the focus there: the overlay
+// shows what it has committed and its pre-edit, the releases of the keys it
+// composes with start nothing, and the first key it leaves to the program
+// ends the edit (Enter, Tab, Esc) or carries the text into the input line.
+TEST_F(HyoukaTest, AConversionOnTheGridStaysThereUntilAKeyEndsOrCarriesIt) {
+  auto release = [](ui::Grid& g, int code) { g.events->KeyUp(code, 0); };
+  auto press = [](ui::Grid& g, int code) {
+    g.events->KeyDown(code, 0);
+    return code;
+  };
+  h.HtValue[0][2] = 60;
   RunDialog([&](Dialog& d) {
+    ui::Grid& g = d.Grid1;
     focus.Move(DialogFocus::Grid1);
-    d.Grid1.Select(2, 1, 2, 1);
-    d.GridImeStart(1);
-    EXPECT_EQ(focus.current, DialogFocus::Input1);
+    g.Select(2, 1, 2, 1);
+    g.events->Composition("", "");  // the input method switched on
+    EXPECT_EQ(d.EditMode, 0);
+    g.events->Composition("", "ｙ");
+    release(g, 'Y');
+    g.events->Composition("", "ゆう");
+    release(g, 'U');
+    EXPECT_EQ(focus.current, DialogFocus::Grid1);
     EXPECT_EQ(d.EditMode, 1);
-    EXPECT_EQ(d.txtInput.Text.get(), "");
-    std::string committed = "１";
-    d.Grid1.events->KeyPress(committed);
-    EXPECT_EQ(d.txtInput.Text.get(), "１");
-    EXPECT_EQ(d.GText1.Text.get(), "１");
-    d.GridImeStart(1);  // a further conversion changes nothing of the edit
-    EXPECT_EQ(d.txtInput.Text.get(), "１");
+    EXPECT_TRUE(d.GText1.Visible.get());
+    EXPECT_EQ(d.GText1.Text.get(), "ゆう");
+    g.events->Composition("優", "");
+    release(g, 13);  // the Enter that confirmed the conversion
+    EXPECT_EQ(d.GText1.Text.get(), "優");
+    EXPECT_EQ(g.TextMatrix(2, 1), "４");
+    EXPECT_EQ(press(g, 13), 0);
+    EXPECT_EQ(g.TextMatrix(2, 1), "優");
+    EXPECT_EQ(g.Row(), 3);
+    EXPECT_EQ(d.EditMode, 0);
+    EXPECT_FALSE(d.GText1.Visible.get());
+
+    // Esc after a conversion writes nothing.
+    g.events->Composition("甲", "");
+    EXPECT_EQ(press(g, 27), 0);
+    EXPECT_EQ(g.TextMatrix(3, 1), "３");
+    EXPECT_FALSE(d.GText1.Visible.get());
+
+    // A composition given up before anything was committed leaves no edit.
+    g.events->Composition("", "か");
+    g.events->Composition("", "");
+    EXPECT_EQ(d.EditMode, 0);
+    EXPECT_FALSE(d.GText1.Visible.get());
+
+    // Any other key carries the text into the input line, where it goes on.
+    g.events->Composition("乙", "");
+    EXPECT_EQ(press(g, 8), 8);
+    EXPECT_EQ(focus.current, DialogFocus::Input1);
+    EXPECT_EQ(d.txtInput.Text.get(), "乙");
+    EXPECT_EQ(d.GText1.Text.get(), "乙");
     InputKey(d.txtInput, 13);
-    EXPECT_EQ(d.Grid1.TextMatrix(2, 1), "１");
+    EXPECT_EQ(g.TextMatrix(3, 1), "乙");
+
+    // A value cell refuses a text without a number and keeps it in an edit.
+    focus.Move(DialogFocus::Grid1);
+    g.Select(2, 2, 2, 2);
+    g.events->Composition("ろく", "");
+    EXPECT_EQ(press(g, 13), 0);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "数値で入力してください。");
+    EXPECT_EQ(focus.current, DialogFocus::Input1);
+    EXPECT_EQ(d.txtInput.Text.get(), "ろく");
+    EXPECT_EQ(g.TextMatrix(2, 2), "60");
+    d.txtInput.Text = "６５";
+    InputKey(d.txtInput, 13);
+    EXPECT_EQ(g.TextMatrix(2, 2), "６５");
+  });
+}
+
+// A click on the grid gives up what the input method composed there.
+TEST_F(HyoukaTest, AClickDuringAConversionOnTheGridGivesItUp) {
+  RunDialog([&](Dialog& d) {
+    ui::Grid& g = d.Grid1;
+    focus.Move(DialogFocus::Grid1);
+    g.Select(2, 1, 2, 1);
+    g.events->Composition("甲", "");
+    g.events->MouseDown(1, 0, 0, 0);
+    EXPECT_EQ(d.EditMode, 0);
+    EXPECT_FALSE(d.GText1.Visible.get());
+    g.Select(3, 1, 3, 1);
+    g.events->MouseUp(1, 0, 0, 0);  // the click's own edit of the cell
+    EXPECT_EQ(d.txtInput.Text.get(), "３");
+    InputKey(d.txtInput, 13);
+    EXPECT_EQ(g.TextMatrix(2, 1), "４");
+    EXPECT_EQ(g.TextMatrix(3, 1), "３");
   });
 }
 

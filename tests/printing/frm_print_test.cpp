@@ -132,8 +132,9 @@ TEST_F(FrmPrintTest, TypedValuesAreRangeCheckedAndOthersKeepThePreviousOne) {
 
 // A box holding a number the dialog does not take is refused before the
 // dialog prints, previews or closes: the message names the range, the box
-// shows the kept value again and the dialog stays; a third digit typed into
-// a margin is never dropped silently.
+// shows the kept value again, gets the focus back with that text selected
+// (what is typed next replaces it) and the dialog stays; a third digit typed
+// into a margin is never dropped silently.
 TEST_F(FrmPrintTest, BoxesOutOfRangeAreRefusedWithTheRangeBeforeAnythingIsDone) {
   AddStudents(1);
   const std::string kMargin = "余白は 0 から 200 までの数値（mm単位）で入力してください。";
@@ -151,6 +152,17 @@ TEST_F(FrmPrintTest, BoxesOutOfRangeAreRefusedWithTheRangeBeforeAnythingIsDone) 
   for (const auto& act : actions) {
     host.printJobs.clear();
     FrmPrint& f = Open();
+    const ui::Control* focused = nullptr;
+    std::vector<ui::Connection> listening;
+    for (ui::TextBox* box : {&f.txtMargin[1], &f.txtCopies})
+      listening.push_back(box->Changed.Connect([&focused](ui::Control& c, const ui::Notice& n) {
+        if (n == ui::Notice::kFocus) focused = &c;
+      }));
+    const auto expectSelectedWhole = [&focused](const ui::TextBox& box, const std::string& what) {
+      EXPECT_EQ(focused, &box) << what;
+      EXPECT_EQ(box.SelStart.get(), 0) << what;
+      EXPECT_EQ(box.SelLength.get(), static_cast<int>(box.Text.get().size())) << what;
+    };
     for (const char* typed : {"2", "25", "250"}) Type(f.txtMargin[1], typed);
     EXPECT_EQ(f.txtMargin[1].Text.get(), "250");  // the box keeps what was typed
     host.messages.clear();
@@ -158,6 +170,7 @@ TEST_F(FrmPrintTest, BoxesOutOfRangeAreRefusedWithTheRangeBeforeAnythingIsDone) 
     EXPECT_TRUE(f.IsLoaded());
     EXPECT_EQ(host.MessageTexts(), (Strings{kMargin}));
     EXPECT_EQ(f.txtMargin[1].Text.get(), "25");
+    expectSelectedWhole(f.txtMargin[1], "margin");
     EXPECT_TRUE(host.printJobs.empty());
 
     for (const char* typed : {"100", "0", "2.4", "x"}) {
@@ -167,6 +180,8 @@ TEST_F(FrmPrintTest, BoxesOutOfRangeAreRefusedWithTheRangeBeforeAnythingIsDone) 
       EXPECT_TRUE(f.IsLoaded()) << typed;
       EXPECT_EQ(host.MessageTexts(), (Strings{kCopies})) << typed;
       EXPECT_EQ(f.txtCopies.Text.get(), std::to_string(f.Copies())) << typed;
+      expectSelectedWhole(f.txtCopies, typed);
+      focused = nullptr;
     }
     host.messages.clear();
     act(f);

@@ -21,6 +21,7 @@
 
 #include "evaluation/frm_hyouka.h"
 #include "qt/evaluation_views.h"
+#include "ime_sessions.h"
 #include "qt/grid_widget.h"
 #include "qt/qt_host.h"
 #include "qt/view_fixture.h"
@@ -202,39 +203,77 @@ TEST_F(HyoukaViewTest, KeysOnTheGridAndTheStageCountReachTheDialog) {
   EXPECT_EQ(h.HtValue[0][5], 0.0f);
 }
 
-// Symbols typed through an input method, in an edit begun by a click and in
-// one begun by the conversion on the grid itself: the preedit, its commit,
-// then Enter ends the edit with the committed text.
-TEST_F(HyoukaViewTest, AnInputMethodsCommitEndsUpInTheCell) {
-  auto compose = [](QWidget* target, const char* text) {
-    QInputMethodEvent preedit(QString::fromUtf8(text), {});
-    QApplication::sendEvent(target, &preedit);
-    QApplication::processEvents();
-    QWidget* input = QApplication::focusWidget();
-    ASSERT_NE(qobject_cast<QLineEdit*>(input), nullptr);
-    QInputMethodEvent commit;
-    commit.setCommitString(QString::fromUtf8(text));
-    QApplication::sendEvent(input, &commit);
-    QApplication::processEvents();
-    EXPECT_EQ(qobject_cast<QLineEdit*>(input)->text(), QString::fromUtf8(text));
-  };
+// A symbol typed through an input method in an edit begun by a click: the
+// preedit, its commit, then Enter ends the edit with the committed text.
+TEST_F(HyoukaViewTest, AnInputMethodsCommitInAnEditEndsUpInTheCell) {
   RunDialog([&] {
     GridWidget* grid = gridOn(0);
     clickCell(grid, 4, 1);
     for (int i = 0; i < 2; ++i) key(Qt::Key_Backspace, "\b");
-    compose(QApplication::focusWidget(), "２");
+    auto* input = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(input, nullptr);
+    QInputMethodEvent preedit(QString::fromUtf8("２"), {});
+    QApplication::sendEvent(input, &preedit);
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("２"));
+    QApplication::sendEvent(input, &commit);
+    QApplication::processEvents();
+    EXPECT_EQ(input->text(), QString::fromUtf8("２"));
     key(Qt::Key_Return);
     EXPECT_EQ(form.Grid1.TextMatrix(4, 1), "２");
-    ASSERT_EQ(QApplication::focusWidget(), grid);
-    EXPECT_EQ(form.Grid1.Row(), 5);
-    compose(grid, "１");
-    EXPECT_EQ(form.EditMode, 1);
-    key(Qt::Key_Return);
-    EXPECT_EQ(form.Grid1.TextMatrix(5, 1), "１");
+    EXPECT_EQ(QApplication::focusWidget(), grid);
     buttonOn(tabs()->widget(0), "実行")->click();
   });
   EXPECT_EQ(h.HtKigou[4], "２");
-  EXPECT_EQ(h.HtKigou[5], "１");
+}
+
+// A conversion typed onto either settings grid with no edit open, as mozc
+// and anthy sent it: the grid keeps the focus while the input method works,
+// the overlay shows the conversion, and the Enter after it writes the
+// converted text whole into the cell (a symbol, or full-width digits into a
+// value cell).
+TEST_F(HyoukaViewTest, AConversionTypedOnAGridLandsWhole) {
+  struct Case {
+    const char* name;
+    int tab, col;
+    const std::vector<Step>* session;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"mozc yuu on 評定", 0, 1, &kMozcYuu, "ゆう"},     {"anthy yuu on 評定", 0, 1, &kAnthyYuu, "夕"},
+      {"mozc yuu on 観点別評定", 2, 1, &kMozcYuu, "ゆう"}, {"anthy yuu on 観点別評定", 2, 1, &kAnthyYuu, "夕"},
+      {"mozc 80 on 評定", 0, 2, &kMozc80, "８０"},       {"anthy 80 on 評定", 0, 2, &kAnthy80, "８０"},
+      {"anthy 80 on 観点別評定", 2, 2, &kAnthy80, "８０"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunDialog([&] {
+      tabs()->setCurrentIndex(c.tab);
+      QApplication::processEvents();
+      GridWidget* grid = gridOn(c.tab);
+      ui::Grid& g = grid->grid();
+      g.Select(2, c.col, 2, c.col);
+      grid->setFocus();
+      QApplication::processEvents();
+      play(kImeOn);
+      play(*c.session);
+      EXPECT_EQ(QApplication::focusWidget(), grid) << "the focus stays where the input method composes";
+      const ui::TextBox& overlay = c.tab == 0 ? form.GText1 : form.GText2;
+      EXPECT_TRUE(overlay.Visible.get());
+      EXPECT_EQ(overlay.Text.get(), c.expected);
+      key(Qt::Key_Return, "\r");
+      EXPECT_EQ(g.TextMatrix(2, c.col), c.expected);
+      EXPECT_EQ(g.Row(), 3);
+      EXPECT_FALSE(overlay.Visible.get());
+      EXPECT_EQ(QApplication::focusWidget(), grid);
+      if (c.tab == 0) buttonOn(tabs()->widget(0), "実行")->click();
+    });
+    if (c.tab == 0 && c.col == 1) {
+      EXPECT_EQ(h.HtKigou[2], c.expected);
+    } else if (c.tab == 0) {
+      EXPECT_EQ(h.HtValue[0][2], 80.0f);
+    }
+  }
 }
 
 // Esc acts as 閉じる: the page shown is stored and nothing is run.

@@ -1,95 +1,20 @@
-// Japanese typed through an input method into the real window: the events
-// below are what fcitx5 (with mozc, and with anthy) sent to the program in a
-// real X session, in that order. The input method keeps the key presses it
-// composes with and passes on their releases; the Enter that confirms a
-// conversion reaches the program only as its release.
+// Japanese typed through an input method into the real window, as fcitx5
+// (with mozc, and with anthy) sent it in a real X session (ime_sessions.h).
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QTextCharFormat>
 #include <string>
 #include <vector>
 
 #include "editing/cell_editor.h"
+#include "ime_sessions.h"
 #include "sheet/view_menu.h"
 #include "window_fixture.h"
 
 namespace krv::qt {
 namespace {
 
-struct Step {
-  enum Kind { Preedit, Commit, Release } kind;
-  std::string text;        // pre-edit or committed text; the released key's text
-  int cursor = 0;          // caret in the pre-edit
-  bool converted = false;  // a conversion candidate (highlighted), not kana being typed (underlined)
-  int key = 0;             // the released key
-};
-
-Step P(std::string text, int cursor, bool converted = false) { return {Step::Preedit, std::move(text), cursor, converted}; }
-Step C(std::string text) { return {Step::Commit, std::move(text)}; }
-Step R(int key, std::string text) { return {Step::Release, std::move(text), 0, false, key}; }
-
-// The confirming Enter: the conversion is committed, the pre-edit emptied.
-std::vector<Step> Confirm(const std::string& text) { return {C(text), P("", 0), R(Qt::Key_Return, "\r")}; }
-
-std::vector<Step> Join(std::vector<Step> a, const std::vector<Step>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-// mozc: "yamada", Space (山田), Enter. It shows the romaji typed so far in
-// full width and puts the caret after the pre-edit.
-const std::vector<Step> kMozcYamada = Join(
-    {P("ｙ", 1), R(Qt::Key_Y, "y"), P("や", 1), R(Qt::Key_A, "a"), P("やｍ", 2), R(Qt::Key_M, "m"), P("やま", 2),
-     R(Qt::Key_A, "a"), P("やまｄ", 3), R(Qt::Key_D, "d"), P("やまだ", 3), R(Qt::Key_A, "a"), P("山田", 0, true),
-     R(Qt::Key_Space, " ")},
-    Confirm("山田"));
-// mozc: "yamada", Space, "tarou", Space, Enter: the first key after a
-// conversion commits it and starts the next pre-edit.
-const std::vector<Step> kMozcYamadaTarou = Join(
-    {P("ｙ", 1), P("や", 1), P("やｍ", 2), P("やま", 2), P("やまｄ", 3), P("やまだ", 3), P("山田", 0, true),
-     R(Qt::Key_Space, " "), C("山田"), P("ｔ", 1), R(Qt::Key_T, "t"), P("た", 1), P("たｒ", 2), P("たろ", 2),
-     P("たろう", 3), P("太郎", 0, true), R(Qt::Key_Space, " ")},
-    Confirm("太郎"));
-// mozc in hiragana mode types digits in full width: "85", Enter.
-const std::vector<Step> kMozc85 =
-    Join({P("８", 1), R(Qt::Key_8, "8"), P("８５", 2), R(Qt::Key_5, "5")}, Confirm("８５"));
-// mozc: "ka", then Esc cancels the composition.
-const std::vector<Step> kMozcKaEsc = {P("ｋ", 1), R(Qt::Key_K, "k"), P("か", 1), R(Qt::Key_A, "a"), P("", 0),
-                                      R(Qt::Key_Escape, "\x1b")};
-// anthy: "yamada", Space, Enter; caret at the start, no key releases.
-const std::vector<Step> kAnthyYamada = Join(
-    {P("y", 0), P("や", 0), P("やm", 0), P("やま", 0), P("やまd", 0), P("やまだ", 0), P("山田", 0, true)},
-    Confirm("山田"));
-// anthy: "85", F9 (to full width), Enter.
-const std::vector<Step> kAnthy85 = Join({P("8", 0), P("85", 0), P("８５", 0, true)}, Confirm("８５"));
-// Switching the input method on sends an empty pre-edit.
-const std::vector<Step> kImeOn = {P("", 0)};
-
 class ImeE2E : public WindowTest {
  protected:
-  void play(const std::vector<Step>& steps) {
-    for (const Step& s : steps) {
-      if (s.kind == Step::Release) {
-        release(s.key, Qt::NoModifier, QString::fromStdString(s.text));
-      } else if (s.kind == Step::Commit) {
-        QInputMethodEvent e;
-        e.setCommitString(QString::fromStdString(s.text));
-        sendToFocus(e);
-      } else {
-        const QString text = QString::fromStdString(s.text);
-        QTextCharFormat format;
-        if (s.converted)
-          format.setBackground(Qt::darkBlue);
-        else
-          format.setUnderlineStyle(QTextCharFormat::DashUnderline);
-        QList<QInputMethodEvent::Attribute> attrs;
-        if (!text.isEmpty()) attrs.append({QInputMethodEvent::TextFormat, 0, static_cast<int>(text.size()), format});
-        attrs.append({QInputMethodEvent::Cursor, s.cursor, 1, {}});
-        QInputMethodEvent e(text, attrs);
-        sendToFocus(e);
-      }
-    }
-  }
   // The first steps of a sequence.
   static std::vector<Step> upTo(const std::vector<Step>& steps, size_t count) {
     return {steps.begin(), steps.begin() + static_cast<long>(count)};

@@ -8,13 +8,17 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "printing/frm_preview.h"
 #include "printing/frm_print.h"
@@ -97,6 +101,39 @@ TEST_F(PrintingViewTest, ThePrintDialogOpensModelesslyAndLoadsAfreshEachTime) {
   mnuFilePrint_Click(*app);
   EXPECT_TRUE(form.IsLoaded());
   EXPECT_EQ(form.txtMargin[0].Text.get(), "33");
+}
+
+// A copies count out of range, then 印刷: after the message the box has the
+// focus back with the kept count selected, so the digit typed next replaces it.
+TEST_F(PrintingViewTest, TheRefusedCopiesBoxTakesTheNextDigitInPlaceOfItsText) {
+  mnuFilePrint_Click(*app);
+  FrmPrint& form = app->Dialog<FrmPrint>();
+  QWidget* view = host.WidgetOf(&form);
+  ASSERT_NE(view, nullptr);
+  view->activateWindow();
+  form.txtCopies.SetFocus();
+  settle();
+  auto* copies = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(copies, nullptr);
+  copies->selectAll();
+  for (const char* digit : {"1", "0", "0"}) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (digit[0] - '0'), Qt::NoModifier, digit);
+    QApplication::sendEvent(copies, &press);
+  }
+  ASSERT_EQ(form.txtCopies.Text.get(), "100");
+  for (QPushButton* b : view->findChildren<QPushButton*>())
+    if (b->text().toStdString() == form.cmdPrint.Caption.get()) b->click();
+  settle();
+  EXPECT_EQ(host.messages, (std::vector<std::string>{"印刷部数は 1 から 99 までの整数で入力してください。"}));
+  EXPECT_EQ(QApplication::focusWidget(), copies);
+  EXPECT_EQ(copies->text(), "10");  // the last count the box took
+  EXPECT_EQ(copies->selectedText(), "10");
+  QKeyEvent two(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
+  QApplication::sendEvent(copies, &two);
+  EXPECT_EQ(copies->text(), "2");
+  EXPECT_EQ(form.txtCopies.Text.get(), "2");
+  view->close();
+  settle();
 }
 
 // Cancelling the PDF file dialog of a copy ends the run and closes the print

@@ -1,13 +1,17 @@
 // The real window worked as a teacher does: names, marks and memos typed,
 // a column made bold, the rows sorted, two deleted and the deletion and the
 // sort undone, the sheet saved with Ctrl+S and read back: every record as it
-// was before the deletion, field by field.
+// was before the deletion, field by field. A class whose marks are empty
+// here and there in every term and viewpoint keeps every empty mark through
+// a deletion, its undo, a save and a reopen.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +25,7 @@
 #include "qt/qt_host.h"
 #include "qt/window_fixture.h"
 #include "sheet/app.h"
+#include "sheet/sync.h"
 #include "sheet/view_menu.h"
 #include "ui/text.h"
 
@@ -86,6 +91,7 @@ class SaveReopenE2E : public WindowTest {
         for (const auto& vp : term)
           for (float v : vp) r += "," + ui::FloatText(v);
       for (float v : st.Total) r += ";" + ui::FloatText(v);
+      r += ";" + ui::FloatText(st.Total12);
       for (int t = 0; t < kTerms; ++t)
         for (int v = 0; v < kViewpoints; ++v)
           r += "|" + ui::FloatText(st.KojinValue[t][v]) + st.KojinText[t][v] + ui::FloatText(st.KantenValue[t][v]) +
@@ -96,17 +102,33 @@ class SaveReopenE2E : public WindowTest {
     return out;
   }
 
+  // Opens (and creates) the data file class.KRV of the test's folder.
+  std::string openNewFile() {
+    Sheet& s = app->s;
+    const std::string path = (dir / "class.KRV").string();
+    s.DataDir = dir.string() + "/";
+    s.DataPath = path;
+    s.DataFileName = "class.KRV";
+    EXPECT_EQ(OpenDataFile(*app, path, true), 0);
+    return path;
+  }
+  void reopen(const std::string& path) {
+    app->s.DataFileName = path;
+    ASSERT_EQ(LoadData2(*app, 1), 1);
+    QApplication::processEvents();
+  }
+  static std::string bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
   std::filesystem::path dir;
 };
 
 TEST_F(SaveReopenE2E, TypedSortedDeletedUndoneSavedAndReopened) {
   Sheet& s = app->s;
   auto& g = app->frmMain.Grid1;
-  const std::string path = (dir / "class.KRV").string();
-  s.DataDir = dir.string() + "/";
-  s.DataPath = path;
-  s.DataFileName = "class.KRV";
-  ASSERT_EQ(OpenDataFile(*app, path, true), 0);
+  const std::string path = openNewFile();
 
   mnuView1_Click(*app);
   mnuView1i_Click(*app);
@@ -139,10 +161,68 @@ TEST_F(SaveReopenE2E, TypedSortedDeletedUndoneSavedAndReopened) {
 
   key(Qt::Key_S, Qt::ControlModifier);
   ASSERT_EQ(s.Modified, 0);
-  s.DataFileName = path;
-  ASSERT_EQ(LoadData2(*app, 1), 1);
+  reopen(path);
   EXPECT_EQ(Records(), typed);
   EXPECT_NE(s.Fonts.ColFontBold[ColItem(0, 0, 1)], 0);
+}
+
+// Five viewpoints of three items in every term (sixteen in the last one of
+// term two) and every term and viewpoint on screen. Student k has a mark in
+// one item of each viewpoint only, the last student none at all; the cell
+// that holds the total of terms one and two where item 16 is not in use is
+// empty, as a class that never had that total is stored.
+TEST_F(SaveReopenE2E, EmptyMarksInEveryTermAndViewpointSurviveADeletionItsUndoAndASave) {
+  Sheet& s = app->s;
+  auto& g = app->frmMain.Grid1;
+  const std::string path = openNewFile();
+  for (int16_t items : {int16_t{3}, int16_t{16}}) {
+    SCOPED_TRACE(items);
+    s.Head.MKantenNum = kViewpoints;
+    for (auto& term : s.Disp.KantenNum) term.fill(3);
+    s.Disp.KantenNum[1][4] = items;
+    for (int k = 1; k <= 4; ++k) {
+      StudentRec& st = s.Student[k];
+      ResetStudent(st);
+      st.InUse = 1;
+      st.Kumi = 1;
+      st.Bangou = static_cast<int16_t>(k);
+      st.Simei = "s" + std::to_string(k);
+      st.Total12 = NoScore;
+      for (auto& term : st.Score)
+        for (auto& vp : term)
+          if (k < 4) vp[k] = static_cast<float>(10 * k);
+      s.RowIdx[k] = static_cast<int16_t>(k);
+    }
+    s.RowIdx[0] = 4;
+    SetItem(*app);
+    Calc(*app);
+    DispData(*app, 0);
+    key(Qt::Key_S, Qt::ControlModifier);
+    reopen(path);
+    void (*const showTerm[])(App&) = {mnuView1_Click, mnuView2_Click, mnuView3_Click};
+    for (int t = 0; t < kTerms; ++t) {
+      if (!app->frmMain.TermItem(t).Checked) showTerm[t](*app);
+      for (int code = 1; code <= kViewpoints; ++code)
+        if (!app->frmMain.TermSubItems(t)[code - 1]->Checked) mnuViewSub_Click(*app, t + 1, code);
+    }
+    QApplication::processEvents();
+    ASSERT_GT(shown(ColItem(2, 4, 3)), 0);
+    key(Qt::Key_S, Qt::ControlModifier);
+    const std::vector<std::string> before = Records();
+    const std::string stored = bytes(path);
+    ASSERT_EQ(g.TextMatrix(5, 4), "s4");
+    ASSERT_TRUE(IsNoScore(s.Student[s.RowIdx[4]].Score[1][4][16]));
+
+    g.Select(3, g.FixedCols(), 5, g.Cols() - 1);  // s2 .. s4
+    key(Qt::Key_Delete);
+    ASSERT_EQ(s.RowIdx[0], 1);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Records(), before);
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(bytes(path) == stored) << "the file holds what it held before the deletion";
+    reopen(path);
+    EXPECT_EQ(Records(), before);
+  }
 }
 
 }  // namespace

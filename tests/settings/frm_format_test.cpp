@@ -101,6 +101,8 @@ TEST_F(FrmFormatTest, PlacesOutsideZeroToFiveAreRefusedAndTheDialogStays) {
       Type(d.txtSyousuu, text);
       d.cmdOK.Click();
       EXPECT_TRUE(d.IsLoaded()) << text;
+      EXPECT_EQ(d.txtSyousuu.SelStart.get(), 0) << text;  // selected whole: typing replaces it
+      EXPECT_EQ(d.txtSyousuu.SelLength.get(), static_cast<int>(std::string(text).size())) << text;
     }
     EXPECT_EQ(host.messages.size(), 3u);
     EXPECT_EQ(host.messages[0].title, "KRV");

@@ -168,7 +168,7 @@ TEST_F(FrmSetteiTest, EvaluationOptionsExcludeEachOther) {
 
 // A count box never stores another number than the one typed: OK refuses a
 // text that is not a whole number of the box's range, names the range, shows
-// the bar's value again and stays open.
+// the bar's value again, selected whole in the box, and stays open.
 TEST_F(FrmSetteiTest, OkRefusesCountsOutOfRangeAndTheBoxShowsWhatIsKept) {
   AddStudent("a");
   AddStudent("b");
@@ -184,6 +184,8 @@ TEST_F(FrmSetteiTest, OkRefusesCountsOutOfRangeAndTheBoxShowsWhatIsKept) {
       EXPECT_TRUE(d.IsLoaded()) << text;
       EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{kItems})) << text;
       EXPECT_EQ(d.txtKantenNum[0].Text.get(), "9") << text;
+      EXPECT_EQ(d.txtKantenNum[0].SelStart.get(), 0) << text;  // selected whole: typing replaces it
+      EXPECT_EQ(d.txtKantenNum[0].SelLength.get(), 1) << text;
     }
     Type(d.txtKantenNum[1], "１２");  // full-width digits from the input method
     Type(d.txtKantenNum[2], " 16 ");
@@ -193,6 +195,7 @@ TEST_F(FrmSetteiTest, OkRefusesCountsOutOfRangeAndTheBoxShowsWhatIsKept) {
     d.cmdOK_Click();
     EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"表示行数は 2 から 600 までの整数で入力してください。"}));
     EXPECT_EQ(d.txtViewNum.Text.get(), "2");
+    EXPECT_EQ(d.txtViewNum.SelLength.get(), 1);
     EXPECT_EQ(d.SSTab1.Tab.get(), 2);
     Type(d.txtViewNum, "5");
     d.cmdOK_Click();

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,22 @@ TEST(ValTest, ReadsLeadingNumber) {
       {"-&H10", 0},       {"& H 1 0", 16},
   };
   for (const Case& c : cases) EXPECT_EQ(Val(c.text), c.value) << '"' << c.text << '"';
+}
+
+// A number box holds a number only when its whole text is one.
+TEST(BoxNumberTest, TakesOnlyAWholeNumber) {
+  struct Case {
+    std::string text;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {"60", 60},     {" 60 ", 60},     {"６０", 60},      {"-0.5", -0.5},  {"+5", 5},    {"＋５", 5},
+      {"－１．５", -1.5}, {".5", 0.5},    {"1e3", 1000},     {"　７　", 7},   {"", {}},     {" ", {}},
+      {"60abc", {}},  {"12点", {}},     {"約12", {}},      {"abc", {}},     {"1 2", {}},  {"+-3", {}},
+      {"++3", {}},    {"-", {}},        {"+", {}},         {".", {}},       {"1e999", {}}, {"inf", {}},
+      {"nan", {}},    {"1,234", {}},    {"&H10", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BoxNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(ValTest, OverflowGivesInfinityAndStopsAtViewEnd) {
