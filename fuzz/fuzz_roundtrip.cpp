@@ -22,6 +22,8 @@ using namespace krv;
 struct Harness {
   Harness() {
     App& app = window.app();
+    // The save in place writes its recovery copy into the user's state folder.
+    window.host().environment["XDG_STATE_HOME"] = folder.Path("state");
     window.host().onModal = [&app](ui::Form& form) {
       if (dynamic_cast<FrmLogin*>(&form) && app.s.Password.form == PasswordRec::kStored) {
         app.s.LoginOK = -1;

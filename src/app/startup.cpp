@@ -14,6 +14,7 @@
 #include "sheet/sync.h"
 #include "sheet/undo.h"
 #include "sheet/view_menu.h"
+#include "ui/file_size_signal.h"
 #include "ui/text.h"
 
 namespace krv {
@@ -169,6 +170,8 @@ bool MainForm_Unload(App& app, const DataFileHooks& files) {
 }
 
 void Main(App& app, const std::vector<std::string>& args, const DataFileHooks& files, const MainWindowHooks& window) {
+  // A save beyond a file-size limit fails with its message; the sheet stays.
+  ui::IgnoreFileSizeSignal();
   FrmSplash& splash = app.Dialog<FrmSplash>();
   app.host.ShowModeless(splash, nullptr);
   splash.Refresh();

@@ -9,8 +9,8 @@
 #include "files/open_files.h"
 #include "files/safe_write.h"
 #include "files/paths.h"
-#include "files/temp_files.h"
 #include "sheet/app.h"
+#include "ui/temp_files.h"
 #include "ui/text.h"
 #include "sheet/message.h"
 
@@ -56,7 +56,7 @@ int BinderOpen(App& app) {
     if (fd >= 0) ::close(fd);
     if (!read) return Refuse(app, "バインダが見つかりません。");
   }
-  RemoveStaleSaveTemps(s.BindPath);
+  ui::RemoveStaleSaveTemps(ui::LinkTarget(s.BindPath));
   // A binder that can be read but not written cannot take a new entry.
   if (OpenBinderFile(app, s.BindPath, false) != 0) return Refuse(app, "バインダ読み込み中にエラーが発生しました。");
   if (!ReadOpenBinder(app, head, false)) return Refuse(app, "バインダが見つかりません。");
@@ -100,7 +100,7 @@ int SaveBinder(App& app) {
   contents.entries.push_back(name);
 
   OpenFiles& f = Files(app);
-  const int err = ReplaceFileContents(f.bindPath, f.bindFd, BuildBinderImage(contents.entries), f.failHook);
+  const int err = ReplaceFileContents(f.bindPath, f.bindLink, f.bindFd, BuildBinderImage(contents.entries), f.failHook);
   if (err) {
     Tell(app, "バインダを保存できませんでした。" + ui::IntText(err));
     return 0;

@@ -221,7 +221,7 @@ int FrmBind::BinderOpen() {
 bool FrmBind::CreateBinder(const std::string& path) {
   OpenFiles& f = Files(app_);
   int fd = -1;
-  if (const int err = ReplaceFileContents(path, fd, BuildBinderImage({}), f.failHook)) {
+  if (const int err = ReplaceFileContents(path, false, fd, BuildBinderImage({}), f.failHook)) {
     Tell(app_, WriteFailed(err));
     return false;
   }
@@ -233,7 +233,7 @@ bool FrmBind::CreateBinder(const std::string& path) {
 
 bool FrmBind::WriteBinder(const std::vector<std::string>& names) {
   OpenFiles& f = Files(app_);
-  if (const int err = ReplaceFileContents(f.bindPath, f.bindFd, BuildBinderImage(names), f.failHook)) {
+  if (const int err = ReplaceFileContents(f.bindPath, f.bindLink, f.bindFd, BuildBinderImage(names), f.failHook)) {
     Tell(app_, WriteFailed(err));
     return false;
   }

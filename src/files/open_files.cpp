@@ -17,25 +17,25 @@ void CloseFd(int& fd) {
   fd = -1;
 }
 
-int OpenRW(const std::string& path, bool create, int& fd) {
-  return OpenRegularFile(path, O_RDWR | (create ? O_CREAT : 0), fd);
+bool IsLink(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// Opens for reading and writing; `readOnly` allows a file that refuses
+// writing to be opened for reading instead.
+int OpenRW(const std::string& path, bool create, int& fd, bool& link, bool* readOnly) {
+  link = IsLink(path);
+  const int noFollow = link ? 0 : O_NOFOLLOW;
+  const int err = OpenRegularFile(path, O_RDWR | (create ? O_CREAT : 0) | noFollow, fd);
+  if (readOnly) *readOnly = false;
+  if (!readOnly || (err != EACCES && err != EPERM && err != EROFS)) return err;
+  if (OpenRegularFile(path, O_RDONLY | noFollow, fd) != 0) return err;
+  *readOnly = true;
+  return 0;
 }
 
 }  // namespace
-
-int OpenRegularFile(const std::string& path, int flags, int& fd) {
-  const int opened = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
-  if (opened < 0) return errno ? errno : EIO;
-  struct stat st {};
-  if (::fstat(opened, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(opened);
-    return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-  }
-  // Reads and writes of the regular file wait as usual.
-  ::fcntl(opened, F_SETFL, ::fcntl(opened, F_GETFL) & ~O_NONBLOCK);
-  fd = opened;
-  return 0;
-}
 
 OpenFiles::~OpenFiles() {
   CloseFd(dataFd);
@@ -50,7 +50,7 @@ OpenFiles& Files(App& app) {
 int OpenDataFile(App& app, const std::string& path, bool create) {
   CloseDataFile(app);
   OpenFiles& f = Files(app);
-  const int err = OpenRW(path, create, f.dataFd);
+  const int err = OpenRW(path, create, f.dataFd, f.dataLink, &f.dataReadOnly);
   if (err) return err;
   f.dataPath = path;
   app.s.DataFileNo = 1;
@@ -61,13 +61,14 @@ void CloseDataFile(App& app) {
   OpenFiles& f = Files(app);
   CloseFd(f.dataFd);
   f.dataPath.clear();
+  f.dataLink = f.dataReadOnly = false;
   app.s.DataFileNo = 0;
 }
 
 int OpenBinderFile(App& app, const std::string& path, bool create) {
   CloseBinderFile(app);
   OpenFiles& f = Files(app);
-  const int err = OpenRW(path, create, f.bindFd);
+  const int err = OpenRW(path, create, f.bindFd, f.bindLink, nullptr);
   if (err) return err;
   f.bindPath = path;
   app.s.BindFileNo = 1;
@@ -78,6 +79,7 @@ void CloseBinderFile(App& app) {
   OpenFiles& f = Files(app);
   CloseFd(f.bindFd);
   f.bindPath.clear();
+  f.bindLink = false;
   app.s.BindFileNo = 0;
 }
 

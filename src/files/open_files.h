@@ -6,12 +6,15 @@
 #include <functional>
 #include <string>
 
+#include "ui/regular_file.h"
+#include "ui/safe_write.h"
+
 namespace krv {
 
 struct App;
 
-// The steps of writing a file image safely, named to the failure hook.
-enum class WriteStep { CreateTemp, Write, Sync, Rename, WriteInPlace, Reserve, Cut };
+using ui::OpenRegularFile;
+using ui::WriteStep;
 
 struct OpenFiles {
   OpenFiles() = default;
@@ -20,27 +23,26 @@ struct OpenFiles {
   ~OpenFiles();
 
   int dataFd = -1;
-  std::string dataPath;  // the path the data file was opened under
+  std::string dataPath;    // the path the data file was opened under
+  bool dataLink = false;   // a link stood under that path: saves follow it
+  bool dataReadOnly = false;  // the file may be read but not written
   int bindFd = -1;
   std::string bindPath;  // the path the binder file was opened under
+  bool bindLink = false;
 
   // For tests: asked before each step of a file write; a non-zero error
   // number makes that step fail with it.
-  std::function<int(WriteStep)> failHook;
+  ui::WriteHook failHook;
 };
 
 // The open files of the app, made on first use.
 OpenFiles& Files(App& app);
 
-// Opens `path` with the open(2) flags given, without waiting on the way (a
-// FIFO or a device would block in open or in the first read), and keeps it
-// only when it is a regular file. Returns 0 with the descriptor, or the error
-// number (EINVAL for anything that is not a regular file or a folder).
-int OpenRegularFile(const std::string& path, int flags, int& fd);
-
 // Opens a data file for reading and writing as the sheet's data file
-// (closing the one open before); create makes a missing file. Returns 0 or
-// the error number.
+// (closing the one open before); create makes a missing file. A file that
+// may be read but not written is opened for reading (dataReadOnly). A name
+// that is not a link is opened only as the file it names, and saves keep to
+// that file. Returns 0 or the error number.
 int OpenDataFile(App& app, const std::string& path, bool create);
 // Closes the data file, if any; DataFileNo = 0.
 void CloseDataFile(App& app);

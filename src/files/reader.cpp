@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <memory>
 
 #include "files/data_file_format.h"
@@ -13,13 +14,15 @@
 #include "files/open_files.h"
 #include "files/password.h"
 #include "files/recent_files.h"
-#include "files/temp_files.h"
+#include "files/recovery.h"
 #include "sheet/hourglass.h"
 #include "sheet/app.h"
 #include "sheet/init.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
 #include "sheet/view_menu.h"
+#include "ui/regular_file.h"
+#include "ui/temp_files.h"
 #include "ui/text.h"
 #include "sheet/message.h"
 
@@ -119,6 +122,111 @@ void TakeStudents(App& app, Sheet& fresh) {
   grid.SetRedraw(true);
 }
 
+// How reading a sheet went: kStepOk, or the failing step and whether the
+// failure exit still owes its message.
+constexpr int kEarlierFormat = -2;  // the file is of the earlier version
+struct Outcome {
+  int step = kStepOk;
+  bool withMessage = true;
+};
+
+// Steps 5 to 24 from `fd`, which holds the data file or its recovery copy: the
+// version, the front blocks, the password, the body, and the sheet made of
+// them. A recovery copy is only ever of the current version; anything else
+// in one is a copy that does not read.
+Outcome ReadSheet(App& app, int fd, bool copy) {
+  Sheet& s = app.s;
+  auto& m = app.frmMain;
+  FdSource src(fd);
+  if (!src.ok()) return {kStepHead, true};
+  ByteReader r(src);
+
+  DataFileFront front;
+  ReadDataVer(r, front.head.DataVer);
+  if (front.head.DataVer != kDataVer) {
+    if (copy) return {kStepHead, true};
+    if (front.head.DataVer == kDataVerEarlier) return {kEarlierFormat, false};
+    Tell(app, "不正なデータファイルです。(2)");
+    return {kStepHead, false};
+  }
+  const int frontStep = ReadFrontAfterVersion(r, front);
+  // What blocks 2 and 3 held as far as they were read.
+  if (frontStep == kStepOk || frontStep == kStepPassword) s.UserName = front.userName;
+  if (frontStep == kStepOk) {
+    WipePassword(s.Password);
+    s.Password = std::move(front.password);
+  }
+  if (frontStep != kStepOk) return {frontStep, true};
+
+  if (front.head.Protect != 0) {
+    if (!Login(app)) return {kStepPassword, false};
+    m.mnuProtect.Caption = "保護解除(&P)";
+  } else {
+    m.mnuProtect.Caption = "保護(&P)";
+  }
+
+  DataHead head = std::move(front.head);
+  if (head.MKantenNum < 3 || head.MKantenNum > 5) head.MKantenNum = 4;
+  // The rest goes into a fresh sheet first: a damaged file leaves nothing of
+  // itself behind.
+  auto fresh = std::make_unique<Sheet>();
+  if (int step = ReadBody(r, head, *fresh); step != kStepOk) return {step, true};
+
+  s.Head = std::move(head);
+  s.Disp = std::move(fresh->Disp);
+  s.Fonts = std::move(fresh->Fonts);
+  s.Colors = std::move(fresh->Colors);
+  s.Print = std::move(fresh->Print);
+  s.Hyouka = std::move(fresh->Hyouka);
+  if (s.BindPath.empty()) s.BindPath = s.Head.BindName;
+
+  ShowLoadedViewpoints(app);
+  ShowLoadedCheckMarks(app);
+  ShowLoadedEvaluationMode(app);
+  Toolbar2View(app);
+  ApplyLoadedFonts(app);
+  TakeStudents(app, *fresh);
+  return {kStepOk, true};
+}
+
+// Whether two open files hold the same bytes.
+bool SameContent(int a, int b) {
+  FdSource x(a), y(b);
+  if (!x.ok() || !y.ok() || x.Size() != y.Size()) return false;
+  char bx[65536], by[65536];
+  for (uint64_t at = 0; at < x.Size();) {
+    const long n = x.ReadAt(at, bx, sizeof bx);
+    if (n <= 0 || y.ReadAt(at, by, static_cast<std::size_t>(n)) != n) return false;
+    if (std::memcmp(bx, by, static_cast<std::size_t>(n)) != 0) return false;
+    at += static_cast<uint64_t>(n);
+  }
+  return true;
+}
+
+// A recovery copy of the file, left by a save in place that did not end:
+// asks whether to open it. The copy open for reading when the teacher wants
+// it, else -1. A copy that holds the file's own bytes (the save ended, its
+// clean-up did not) is removed without a question.
+int OfferRecoveryCopy(App& app) {
+  const std::string path = RecoveryCopyPath(app.host, app.s.DataPath);
+  int fd = -1;
+  if (path.empty() || ui::OpenRegularFile(path, O_RDONLY, fd) != 0) return -1;
+  if (SameContent(fd, Files(app).dataFd)) {
+    ::close(fd);
+    ::unlink(path.c_str());
+    return -1;
+  }
+  const ui::Answer answer = app.host.MsgBox(
+      "このデータファイルは前回の保存が途中で中断されています。\n"
+      "保存しようとした内容が回復用のコピーに残っています。\n"
+      "回復用のコピーを開きますか？（「いいえ」でファイルをそのまま開きます）\n"
+      "FileName : " + app.s.DataFileName,
+      ui::Buttons::YesNo, ui::Icon::None, "KRV");
+  if (answer == ui::Answer::Yes) return fd;
+  ::close(fd);
+  return -1;
+}
+
 }  // namespace
 
 void ResetAfterFailedLoad(App& app) {
@@ -150,63 +258,36 @@ int LoadData2(App& app, int mode) {
   m.SetStatus("ファイル読み込み中");
 
   if (int step = TestRead(s.DataPath); step != kStepOk) return LoadFailed(app, step, true);
-  RemoveStaleSaveTemps(s.DataPath);
+  ui::RemoveStaleSaveTemps(ui::LinkTarget(s.DataPath));
   if (OpenDataFile(app, s.DataPath, false) != 0) return LoadFailed(app, kStepHead, true);
-  FdSource src(Files(app).dataFd);
-  if (!src.ok()) return LoadFailed(app, kStepHead, true);
-  ByteReader r(src);
 
-  DataFileFront front;
-  ReadDataVer(r, front.head.DataVer);
-  if (front.head.DataVer == kDataVerEarlier) {
-    CloseDataFile(app);
-    int16_t importMode = 1;
-    return LoadData(app, importMode) == 1 ? 1 : 0;
+  bool recovered = false;
+  if (const int copy = OfferRecoveryCopy(app); copy >= 0) {
+    const Outcome fromCopy = ReadSheet(app, copy, true);
+    ::close(copy);
+    if (fromCopy.step == kStepOk) {
+      recovered = true;
+    } else if (!fromCopy.withMessage) {
+      return LoadFailed(app, fromCopy.step, false);
+    } else {
+      RemoveRecoveryCopy(app.host, s.DataPath);
+      Tell(app, "回復用のコピーを正常に読み込めないため、削除しました。\nFileName : " + s.DataFileName);
+    }
   }
-  if (front.head.DataVer != kDataVer) {
-    Tell(app, "不正なデータファイルです。(2)");
-    return LoadFailed(app, kStepHead, false);
+  if (!recovered) {
+    const Outcome fromFile = ReadSheet(app, Files(app).dataFd, false);
+    if (fromFile.step == kEarlierFormat) {
+      CloseDataFile(app);
+      int16_t importMode = 1;
+      return LoadData(app, importMode) == 1 ? 1 : 0;
+    }
+    if (fromFile.step != kStepOk) return LoadFailed(app, fromFile.step, fromFile.withMessage);
   }
-  const int frontStep = ReadFrontAfterVersion(r, front);
-  // What blocks 2 and 3 held as far as they were read.
-  if (frontStep == kStepOk || frontStep == kStepPassword) s.UserName = front.userName;
-  if (frontStep == kStepOk) {
-    WipePassword(s.Password);
-    s.Password = std::move(front.password);
-  }
-  if (frontStep != kStepOk) return LoadFailed(app, frontStep, true);
-
-  if (front.head.Protect != 0) {
-    if (!Login(app)) return LoadFailed(app, kStepPassword, false);
-    m.mnuProtect.Caption = "保護解除(&P)";
-  } else {
-    m.mnuProtect.Caption = "保護(&P)";
-  }
-
-  DataHead head = std::move(front.head);
-  if (head.MKantenNum < 3 || head.MKantenNum > 5) head.MKantenNum = 4;
-  // The rest goes into a fresh sheet first: a damaged file leaves nothing of
-  // itself behind.
-  auto fresh = std::make_unique<Sheet>();
-  if (int step = ReadBody(r, head, *fresh); step != kStepOk) return LoadFailed(app, step, true);
-
-  s.Head = std::move(head);
-  s.Disp = std::move(fresh->Disp);
-  s.Fonts = std::move(fresh->Fonts);
-  s.Colors = std::move(fresh->Colors);
-  s.Print = std::move(fresh->Print);
-  s.Hyouka = std::move(fresh->Hyouka);
-  if (s.BindPath.empty()) s.BindPath = s.Head.BindName;
-
-  ShowLoadedViewpoints(app);
-  ShowLoadedCheckMarks(app);
-  ShowLoadedEvaluationMode(app);
-  Toolbar2View(app);
-  ApplyLoadedFonts(app);
-  TakeStudents(app, *fresh);
 
   ClearUndo(s);
   m.mnuEditUndo.Enabled = false;
+  // The recovered sheet is not yet in the file.
+  if (recovered) s.Modified = 1;
   PromoteFileMRU(app, s.DataPath);
   Calc(app);
   m.SetStatus("");

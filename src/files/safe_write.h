@@ -1,29 +1,39 @@
-// Writing a whole file image so that a crash, a full disk or a failing write
-// never leaves a file that is neither the old content nor the new one.
+// Writing a whole data or binder file image into the file the sheet holds
+// open, so that a crash, a full disk or a failing write never leaves a file
+// that is neither the old content nor the new one.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
 
-#include "files/open_files.h"
+#include "ui/safe_write.h"
 
 namespace krv {
 
+// What is done around a write in place, where a crash could leave the file
+// part old and part new: `before` puts the whole new image where the crash
+// cannot reach it (0, or an error number that stops the save before the file
+// is touched); `after` is told, once the write has ended, whether the file is
+// whole (the new image, or the old content untouched).
+struct InPlaceGuard {
+  std::function<int(std::string_view image)> before;
+  std::function<void(bool fileWhole)> after;
+};
+
+// The error number of a save refused because the name no longer refers to
+// the file that was opened.
+inline constexpr int kFileReplaced = ESTALE;
+
 // Makes `image` the content of the file named `path`, which is open as `fd`:
-// the image goes into a new, locked temporary copy in the same folder (the
-// folder of a symlink's target), is flushed to disk and renamed over the
-// file, and the folder is flushed; `fd` then refers to the new file and the
-// old descriptor is closed. On a failure the copy is removed and the old
-// file and `fd` stay as they were. Copies that earlier saves of the file left
-// behind are removed first.
-// Where the folder refuses a new file, the image is written into `fd` from
-// its first byte instead: the space for a longer image is reserved first, so
-// that a full disk leaves the old file untouched; after the write is flushed
-// the file is cut to the image's length. A crash during that write can still
-// leave a damaged file.
-// Returns 0, or the error number of the failing step.
-int ReplaceFileContents(const std::string& path, int& fd, std::string_view image,
-                        const std::function<int(WriteStep)>& failHook);
+// unless the file was reached through a link (`followLink`), the name must
+// still refer to `fd` (else kFileReplaced, nothing written). The image
+// replaces the file whole (the link's target when `followLink`), and `fd`
+// then refers to the new file; `fd` < 0 makes a new file. Where the folder
+// refuses a new file, the image is written into `fd` in place, inside
+// `guard`. Returns 0, or the error number of the failing step (the old file
+// and `fd` as they were).
+int ReplaceFileContents(const std::string& path, bool followLink, int& fd, std::string_view image,
+                        const ui::WriteHook& failHook, const InPlaceGuard& guard = {});
 
 }  // namespace krv

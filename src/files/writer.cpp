@@ -8,9 +8,12 @@
 #include "files/open_files.h"
 #include "files/password.h"
 #include "files/recent_files.h"
+#include "files/recovery.h"
 #include "files/safe_write.h"
 #include "sheet/app.h"
+#include "ui/regular_file.h"
 #include "ui/text.h"
+#include "sheet/message.h"
 
 namespace krv {
 
@@ -56,6 +59,36 @@ bool PasswordStored(Sheet& s) {
   return true;
 }
 
+// A save that would not write into the file the sheet was read from: a file
+// that may not be written, or a name that now refers to another file (one
+// put in its place, or a link to anywhere). Nothing is written or closed.
+bool Refused(App& app) {
+  const OpenFiles& files = Files(app);
+  std::string text;
+  if (files.dataReadOnly)
+    text = "データファイルに書き込めないため、保存できません。";
+  else if (!files.dataLink && !ui::NameRefersTo(files.dataPath, files.dataFd))
+    text = "データファイルが開いたときのファイルではなくなっているため、保存できません。";
+  else
+    return false;
+  Tell(app, text + "\nFileName : " + app.s.DataFileName);
+  return true;
+}
+
+// Around a write in place: the new image first goes whole into the recovery
+// copy, which stays while the file may be part old, part new.
+InPlaceGuard RecoveryGuard(App& app) {
+  const std::string path = Files(app).dataPath;
+  const ui::WriteHook& hook = Files(app).failHook;
+  return InPlaceGuard{[&app, path, hook](std::string_view image) {
+                        if (int err = hook ? hook(WriteStep::RecoveryCopy) : 0) return err;
+                        return WriteRecoveryCopy(app.host, path, image);
+                      },
+                      [&app, path](bool fileWhole) {
+                        if (fileWhole) RemoveRecoveryCopy(app.host, path);
+                      }};
+}
+
 int SaveFailed(App& app, int err) {
   CloseDataFile(app);
   app.host.MsgBox("データファイルを保存できませんでした。" + ui::IntText(err), ui::Buttons::OK, ui::Icon::None, "KRV");
@@ -74,6 +107,7 @@ int SaveData(App& app) {
                     "KRV");
     return 0;
   }
+  if (Refused(app)) return 0;
   m.SetStatus("ファイル保存中");
   LeaveBinderWhenSavedElsewhere(app);
   RefreshFromWindow(app);
@@ -83,7 +117,11 @@ int SaveData(App& app) {
   for (std::size_t i = 0; i < rowHeights.size(); ++i)
     rowHeights[i] = static_cast<float>(m.Grid1.RowHeight(static_cast<int>(i) + 2));
   const std::string image = BuildDataFileImage(s, rowHeights);
-  if (int err = ReplaceFileContents(files.dataPath, files.dataFd, image, files.failHook)) return SaveFailed(app, err);
+  if (int err = ReplaceFileContents(files.dataPath, files.dataLink, files.dataFd, image, files.failHook,
+                                    RecoveryGuard(app)))
+    return SaveFailed(app, err);
+  // A copy from an earlier save that did not end belongs to content now replaced.
+  RemoveRecoveryCopy(app.host, files.dataPath);
 
   s.Modified = 0;
   if (s.BindAddPending == 1) {

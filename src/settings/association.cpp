@@ -1,6 +1,8 @@
 #include "settings/association.h"
 
 #include "ui/host.h"
+#include "ui/regular_file.h"
+#include "ui/safe_write.h"
 
 #ifdef _WIN32
 
@@ -44,7 +46,6 @@ void RegisterFileAssociation(ui::Host& host, const std::string& programPath) {
 #else
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -69,47 +70,21 @@ std::optional<fs::path> baseDir(ui::Host& host, const char* variable, const char
   return std::nullopt;
 }
 
-// Replaces a file whole through a new file beside it, so that a failed write
+// Replaces a file whole through the safe writer, so that a failed write
 // never leaves half a file (mimeapps.list holds the user's other choices). A
 // link is followed, so a linked file stays linked.
-bool writeFile(fs::path path, const std::string& text) {
+bool writeFile(const fs::path& path, const std::string& text) {
   std::error_code ec;
-  if (fs::is_symlink(path, ec)) {
-    const fs::path target = fs::canonical(path, ec);
-    if (ec) return false;
-    path = target;
-  }
   fs::create_directories(path.parent_path(), ec);
-  fs::path fresh = path;
-  fresh += ".krv-new";
-  {
-    std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-      fs::remove(fresh, ec);
-      return false;
-    }
-  }
-  fs::rename(fresh, path, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(fresh, ignored);
-    return false;
-  }
-  return true;
+  return ui::WriteFileSafely(path.string(), text, 0644) == 0;
 }
 
 // Anything but a regular file (a FIFO would block the read for good) is
 // not read.
 std::optional<std::string> readFile(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text;
+  if (ui::ReadRegularFile(path.string(), text) != 0) return std::nullopt;
+  return text;
 }
 
 std::string mimePackage() {

@@ -75,6 +75,8 @@ class DataFileTest : public SheetTest {
     char templ[] = "/tmp/krv-files-XXXXXX";
     ASSERT_NE(::mkdtemp(templ), nullptr);
     dir = templ;
+    // The user's own state folder, where recovery copies go.
+    host.environment["XDG_STATE_HOME"] = (dir / "state").string();
     FreshSheet(*app);
     s.BindVerNow = "KRVBIND100";
     s.DataDir = dir.string() + "/";
@@ -86,6 +88,7 @@ class DataFileTest : public SheetTest {
   }
 
   std::string Path(const std::string& name) const { return (dir / name).string(); }
+  std::filesystem::path RecoveryFolder() const { return dir / "state" / "KRV"; }
 
   static void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -172,5 +172,42 @@ TEST_F(AssociationTest, AMimeappsListThatIsAFifoIsLeftAloneWithoutWaiting) {
   EXPECT_TRUE(fs::exists(data / "applications"));
 }
 
+TEST_F(AssociationTest, WhatOthersPutBesideTheFilesIsNeitherWaitedOnNorWrittenThrough) {
+  // A FIFO and a link where a fixed temporary name would be, and a link to
+  // another of the user's files where a copy of a killed write would be.
+  const fs::path apps = data / "applications";
+  fs::create_directories(apps);
+  fs::create_directories(config);
+  ASSERT_EQ(::mkfifo((apps / "krv.desktop.krv-new").c_str(), 0644), 0);
+  Write(root / "victim", "keep");
+  fs::create_symlink(root / "victim", config / "mimeapps.list.krv-new");
+  fs::create_symlink(root / "victim", config / ".mimeapps.list.krv-save-AAAAAA");
+  ::alarm(30);
+  RegisterFileAssociation(host, "/opt/krv/krv");
+  ::alarm(0);
+  EXPECT_EQ(Read(root / "victim"), "keep");
+  EXPECT_NE(ExecLine(Read(apps / "krv.desktop")), "");
+  EXPECT_NE(Read(config / "mimeapps.list").find("application/x-krv=krv.desktop"), std::string::npos);
+  EXPECT_TRUE(fs::is_fifo(apps / "krv.desktop.krv-new"));
+  EXPECT_TRUE(fs::is_symlink(config / ".mimeapps.list.krv-save-AAAAAA"));  // not one of ours: left alone
+  // No copy of our own writes is left beside the files.
+  for (const fs::path& folder : {apps, config, data / "mime" / "packages"})
+    for (const auto& e : fs::directory_iterator(folder))
+      if (!fs::is_symlink(e.symlink_status())) {
+        EXPECT_EQ(e.path().filename().string().find(".krv-save-"), std::string::npos) << e.path();
+      }
+}
+
+TEST_F(AssociationTest, ALinkedMimeappsListStaysLinked) {
+  Write(root / "dotfiles" / "mimeapps.list", "[Added Associations]\ntext/plain=a.desktop\n");
+  fs::create_directories(config);
+  fs::create_symlink(root / "dotfiles" / "mimeapps.list", config / "mimeapps.list");
+  RegisterFileAssociation(host, "/opt/krv/krv");
+  EXPECT_TRUE(fs::is_symlink(config / "mimeapps.list"));
+  const std::string list = Read(root / "dotfiles" / "mimeapps.list");
+  EXPECT_NE(list.find("text/plain=a.desktop"), std::string::npos);
+  EXPECT_NE(list.find("application/x-krv=krv.desktop"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace krv::test

@@ -1,4 +1,4 @@
-#include "files/temp_files.h"
+#include "ui/temp_files.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "files/paths.h"
+#include "ui/regular_file.h"
 
-namespace krv {
+namespace ui {
 
 namespace {
 
@@ -29,26 +29,29 @@ bool IsTempOf(std::string_view entry, const std::string& prefix) {
   return true;
 }
 
-// The name still refers to the open file (no one has removed or replaced it).
-bool StillNamed(int fd, const std::string& path) {
-  struct stat held {}, named {};
-  return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-         held.st_ino == named.st_ino;
-}
-
 // Removes one leftover copy when no one holds its lock.
 void RemoveIfStale(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && StillNamed(fd, path))
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && NameRefersTo(path, fd))
     ::unlink(path.c_str());
   ::close(fd);  // releases the lock
 }
 
 }  // namespace
 
-std::string SaveTarget(const std::string& path) {
+std::string FolderPart(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string NamePart(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string LinkTarget(const std::string& path) {
   char resolved[PATH_MAX];
   if (::realpath(path.c_str(), resolved)) return resolved;
   return path;
@@ -59,12 +62,12 @@ int CreateSaveTemp(const std::string& folder, const std::string& name, std::stri
   // and its lock is given up for a fresh name.
   for (int attempt = 0; attempt < 4; ++attempt) {
     std::string path = folder + Prefix(name) + std::string(kRandomChars, 'X');
-    const int tfd = ::mkostemp(path.data(), O_CLOEXEC);
+    const int tfd = ::mkostemp(path.data(), O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (tfd < 0) return errno;
     // Where the file system has no locks the copy goes unlocked; a clean-up
     // removes only what it could lock, so it leaves such a copy alone.
     const bool taken = ::flock(tfd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
-    if (taken && StillNamed(tfd, path)) {
+    if (taken && NameRefersTo(path, tfd)) {
       tempPath = std::move(path);
       fd = tfd;
       return 0;
@@ -75,9 +78,8 @@ int CreateSaveTemp(const std::string& folder, const std::string& name, std::stri
 }
 
 void RemoveStaleSaveTemps(const std::string& path) {
-  const std::string target = SaveTarget(path);
-  const std::string folder = FolderOf(target);
-  const std::string prefix = Prefix(NameOf(target));
+  const std::string folder = FolderPart(path);
+  const std::string prefix = Prefix(NamePart(path));
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
   if (!dir) return;
   while (const dirent* entry = ::readdir(dir))
@@ -85,4 +87,4 @@ void RemoveStaleSaveTemps(const std::string& path) {
   ::closedir(dir);
 }
 
-}  // namespace krv
+}  // namespace ui

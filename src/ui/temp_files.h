@@ -1,0 +1,33 @@
+// The temporary copies a safe write makes beside the file it replaces. Each
+// is named after its file (".NAME.krv-save-XXXXXX", hidden, in the same
+// folder) and locked by the copy of the program that writes it, so that a
+// copy left behind by a crash can be told from one being written and removed
+// later.
+#pragma once
+
+#include <string>
+
+namespace ui {
+
+// The folder part of a path, ending in "/"; empty for a bare name.
+std::string FolderPart(const std::string& path);
+// The name after the last "/"; the whole text for a bare name.
+std::string NamePart(const std::string& path);
+
+// The file a write of `path` replaces when a link there is followed: the
+// link's target, so that the link stays; `path` itself when it cannot be
+// resolved.
+std::string LinkTarget(const std::string& path);
+
+// Makes a new, empty temporary copy file for the file `name` in `folder`
+// (ending in "/", or empty for the current folder): a fresh name from
+// mkostemp, never a link followed, open for reading and writing and locked.
+// Returns 0 with its path and descriptor, or the error number.
+int CreateSaveTemp(const std::string& folder, const std::string& name, std::string& tempPath, int& fd);
+
+// Removes the temporary copies of the file `path` (as named, no link
+// followed) that no running copy of the program holds (left by a write that
+// was killed). Nothing else is touched; a copy that cannot be removed stays.
+void RemoveStaleSaveTemps(const std::string& path);
+
+}  // namespace ui
