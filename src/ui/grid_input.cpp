@@ -14,31 +14,46 @@ namespace vk = krv::vk;
 int Grid::MinTopRow() const { return std::min(FixedRows(), std::max(0, Rows() - 1)); }
 int Grid::MinLeftCol() const { return std::min(FixedCols(), std::max(0, Cols() - 1)); }
 
-// The largest TopRow that still fills the space below the frozen rows.
-int Grid::MaxTopRow() const {
-  int64_t space = ViewportHeight();
-  for (int r = 0; r < FixedRows(); ++r) space -= RowHeight(r);
-  int top = Rows() - 1;
+namespace {
+
+// The largest first scrolling index (TopRow, LeftCol) whose rows or columns
+// still fill `space`, the viewport's extent less the frozen ones; `size(i)` is
+// the extent of row or column i.
+template <class Size>
+int LargestFirst(int count, int fixed, int minimum, int64_t space, Size size) {
+  for (int i = 0; i < fixed; ++i) space -= size(i);
+  int first = count - 1;
   int64_t used = 0;
-  for (int r = Rows() - 1; r >= FixedRows(); --r) {
-    used += RowHeight(r);
+  for (int i = count - 1; i >= fixed; --i) {
+    used += size(i);
     if (used > space) break;
-    top = r;
+    first = i;
   }
-  return std::max(MinTopRow(), top);
+  return std::max(minimum, first);
+}
+
+// The last row or column from `first` on whose leading edge lies inside the
+// viewport's extent `limit`.
+template <class Size>
+int LastShown(int count, int fixed, int first, int64_t limit, Size size) {
+  int64_t pos = 0;
+  int last = first;
+  for (int i = 0; i < fixed && i < count; ++i) pos += size(i);
+  for (int i = std::max(first, fixed); i < count && pos < limit; ++i) {
+    if (size(i) > 0) last = i;
+    pos += size(i);
+  }
+  return last;
+}
+
+}  // namespace
+
+int Grid::MaxTopRow() const {
+  return LargestFirst(Rows(), FixedRows(), MinTopRow(), ViewportHeight(), [this](int r) { return RowHeight(r); });
 }
 
 int Grid::MaxLeftCol() const {
-  int64_t space = ViewportWidth();
-  for (int c = 0; c < FixedCols(); ++c) space -= ColWidth(c);
-  int left = Cols() - 1;
-  int64_t used = 0;
-  for (int c = Cols() - 1; c >= FixedCols(); --c) {
-    used += ColWidth(c);
-    if (used > space) break;
-    left = c;
-  }
-  return std::max(MinLeftCol(), left);
+  return LargestFirst(Cols(), FixedCols(), MinLeftCol(), ViewportWidth(), [this](int c) { return ColWidth(c); });
 }
 
 int Grid::VisibleScrollCols() const {
@@ -131,27 +146,12 @@ void Grid::PressCell(int row, int col, bool shift) {
   }
 }
 
-// The last row (column) whose top (left) edge lies inside the viewport.
 int Grid::lastShownRow() const {
-  int64_t pos = 0;
-  int last = TopRow();
-  for (int r = 0; r < FixedRows() && r < Rows(); ++r) pos += RowHeight(r);
-  for (int r = std::max(TopRow(), FixedRows()); r < Rows() && pos < ViewportHeight(); ++r) {
-    if (RowHeight(r) > 0) last = r;
-    pos += RowHeight(r);
-  }
-  return last;
+  return LastShown(Rows(), FixedRows(), TopRow(), ViewportHeight(), [this](int r) { return RowHeight(r); });
 }
 
 int Grid::lastShownCol() const {
-  int64_t pos = 0;
-  int last = LeftCol();
-  for (int c = 0; c < FixedCols() && c < Cols(); ++c) pos += ColWidth(c);
-  for (int c = std::max(LeftCol(), FixedCols()); c < Cols() && pos < ViewportWidth(); ++c) {
-    if (ColWidth(c) > 0) last = c;
-    pos += ColWidth(c);
-  }
-  return last;
+  return LastShown(Cols(), FixedCols(), LeftCol(), ViewportWidth(), [this](int c) { return ColWidth(c); });
 }
 
 void Grid::DragTo(int32_t x, int32_t y) {
