@@ -12,6 +12,7 @@
 #include "files/load_view.h"
 #include "files/open_files.h"
 #include "files/password.h"
+#include "files/paths.h"
 #include "files/recent_files.h"
 #include "files/temp_files.h"
 #include "sheet/hourglass.h"
@@ -38,11 +39,6 @@ int LoadFailed(App& app, int step, bool withMessage) {
   return 0;
 }
 
-std::string FolderWithSeparator(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 // Step 1: the file to read, from the open dialog or as the caller named it.
 // False when the dialog was cancelled.
 bool ChooseFile(App& app, int mode) {
@@ -56,17 +52,13 @@ bool ChooseFile(App& app, int mode) {
     app.frmMain.Refresh();
     if (!chosen) return false;
     s.DataPath = *chosen;
-    s.DataDir = FolderWithSeparator(s.DataPath);
+    s.DataDir = FolderOf(s.DataPath);
     s.DataFileName = s.DataPath.substr(s.DataDir.size());
     if (!s.DataDir.empty()) app.host.SetCurrentDir(s.DataDir);
     return true;
   }
   s.DataPath = s.DataFileName.find('/') != std::string::npos ? s.DataFileName : s.DataDir + s.DataFileName;
-  if (!s.DataPath.empty() && s.DataPath[0] != '/') {
-    std::string cwd = app.host.CurrentDir();
-    if (cwd.empty() || cwd.back() != '/') cwd += '/';
-    s.DataPath = cwd + s.DataPath;
-  }
+  if (!s.DataPath.empty()) s.DataPath = AbsolutePath(app.host, s.DataPath);
   return true;
 }
 

@@ -20,12 +20,7 @@ std::string StartupFilePath(App& app, const std::vector<std::string>& args) {
   const std::size_t small = name.find(".krv"), capital = name.find(".KRV");
   const bool named = (small != std::string::npos && small >= 1) || (capital != std::string::npos && capital >= 1);
   if (!named) return {};
-  if (name[0] != '/') {
-    std::string cwd = app.host.CurrentDir();
-    if (cwd.empty() || cwd.back() != '/') cwd += '/';
-    name = cwd + name;
-  }
-  return name;
+  return AbsolutePath(app.host, name);
 }
 
 void OpenStartupFile(App& app, const std::vector<std::string>& args) {
