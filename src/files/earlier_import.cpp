@@ -56,10 +56,11 @@ bool AskPassword(App& app, Sheet& imported) {
   std::swap(s.Password, imported.Password);
   s.LoginMode = 0;
   s.LoginOK = 0;
-  app.host.SetMousePointer(ui::kPointerDefault);
-  app.host.ShowModal(app.Dialog<FrmLogin>(), &app.frmMain);
-  app.frmMain.Refresh();
-  app.host.SetMousePointer(ui::kPointerHourglass);
+  {
+    const HourglassPause pause(app);
+    app.host.ShowModal(app.Dialog<FrmLogin>(), &app.frmMain);
+    app.frmMain.Refresh();
+  }
   std::swap(s.UserName, imported.UserName);
   std::swap(s.Password, imported.Password);
   imported.LoginMode = 0;
@@ -144,7 +145,7 @@ void ShowImportedSheet(App& app) {
 // file open, an empty sheet, the menus' ticks and the grid's looks from it.
 int16_t Fail(App& app, int step) {
   CloseDataFile(app);
-  app.host.SetMousePointer(ui::kPointerDefault);
+  const HourglassPause pause(app);
   if (step != kNoMessage)
     Tell(app, "データファイルを正常に読み込めません。\nError Code : " + ui::IntText(step) +
                      "\nFileName(Ver.1x) : " + app.s.DataFileName);

@@ -32,7 +32,7 @@ namespace {
 // version or a password given up), then the empty sheet.
 int LoadFailed(App& app, int step, bool withMessage) {
   CloseDataFile(app);
-  app.host.SetMousePointer(ui::kPointerDefault);
+  const HourglassPause pause(app);
   if (withMessage)
     Tell(app, "データファイルを正常に読み込めません。" + ui::IntText(step) + "\nFileName : " + app.s.DataFileName);
   ResetAfterFailedLoad(app);
@@ -77,10 +77,11 @@ int TestRead(const std::string& path) {
 bool Login(App& app) {
   app.s.LoginMode = 0;
   app.s.LoginOK = 0;
-  app.host.SetMousePointer(ui::kPointerDefault);
-  app.host.ShowModal(app.Dialog<FrmLogin>(), &app.frmMain);
-  app.frmMain.Refresh();
-  app.host.SetMousePointer(ui::kPointerHourglass);
+  {
+    const HourglassPause pause(app);
+    app.host.ShowModal(app.Dialog<FrmLogin>(), &app.frmMain);
+    app.frmMain.Refresh();
+  }
   return app.s.LoginOK != 0;
 }
 
