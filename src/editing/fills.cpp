@@ -6,6 +6,7 @@
 
 #include "editing/block.h"
 #include "sheet/app.h"
+#include "sheet/message.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
 #include "ui/text.h"
@@ -23,7 +24,7 @@ void RunFill(App& app, const std::function<void(const Block&)>& fill) {
   const Block b = SelectedBlock(g);
   if (BlockLocked(app, b.c1, b.c2)) return;
   if (b.r1 < b.r2 && b.c1 < b.c2) {
-    app.host.MsgBox(kRowsAndColumns, ui::Buttons::OK, ui::Icon::None, "KRV");
+    Tell(app, kRowsAndColumns);
     return;
   }
   Grid2KRV(app, 1);

@@ -10,6 +10,7 @@
 #include "files/recent_files.h"
 #include "files/safe_write.h"
 #include "sheet/app.h"
+#include "sheet/message.h"
 #include "ui/text.h"
 
 namespace krv {
@@ -58,7 +59,7 @@ bool PasswordStored(Sheet& s) {
 
 int SaveFailed(App& app, int err) {
   CloseDataFile(app);
-  app.host.MsgBox("データファイルを保存できませんでした。" + ui::IntText(err), ui::Buttons::OK, ui::Icon::None, "KRV");
+  Tell(app, "データファイルを保存できませんでした。" + ui::IntText(err));
   app.frmMain.SetStatus("");
   return 0;
 }
@@ -70,8 +71,7 @@ int SaveData(App& app) {
   auto& m = app.frmMain;
   OpenFiles& files = Files(app);
   if (s.DataFileName.empty() || s.DataFileNo == 0 || files.dataFd < 0) {
-    app.host.MsgBox("ファイル名が指定されていないか、\nファイルが開かれていません。", ui::Buttons::OK, ui::Icon::None,
-                    "KRV");
+    Tell(app, "ファイル名が指定されていないか、\nファイルが開かれていません。");
     return 0;
   }
   m.SetStatus("ファイル保存中");

@@ -11,6 +11,7 @@
 #include "printing/printer_setup.h"
 #include "sheet/app.h"
 #include "sheet/dialog_position.h"
+#include "sheet/message.h"
 #include "ui/text.h"
 
 namespace krv {
@@ -204,7 +205,7 @@ void FrmPrint::restoreCopies() {
 }
 
 void FrmPrint::refuse(const std::string& text) {
-  app_.host.MsgBox(text, ui::Buttons::OK, ui::Icon::None, "KRV");
+  Tell(app_, text);
 }
 
 bool FrmPrint::acceptMargin(int index) {

@@ -9,6 +9,7 @@
 #include "sheet/hourglass.h"
 #include "sheet/app.h"
 #include "sheet/cells.h"
+#include "sheet/message.h"
 #include "sheet/sync.h"
 #include "ui/text.h"
 
@@ -132,7 +133,7 @@ void Grid1L2KRV(App& app, int row) {
   const int slot = SlotOf(s, p);
   if (slot == 0) {
     grid.SetRedraw(true);
-    app.host.MsgBox(kNoFreeSlot, ui::Buttons::OK, ui::Icon::None, "KRV");
+    Tell(app, kNoFreeSlot);
     return;
   }
   if (!hadRecord && s.RowIdx[0] < p) {
@@ -183,7 +184,7 @@ void Grid2KRV(App& app, int mode) {
   grid.SetRedraw(true);
   app.frmMain.SetStatus("");
   hourglass.Release();
-  if (refused) app.host.MsgBox(kNoFreeSlot, ui::Buttons::OK, ui::Icon::None, "KRV");
+  if (refused) Tell(app, kNoFreeSlot);
 }
 
 void GridT2KRV(App& app) {
