@@ -125,7 +125,7 @@ void LeaveBinderWhenSavedElsewhere(App& app) {
 void DispBinder(App& app) {
   Sheet& s = app.s;
   auto& m = app.frmMain;
-  m.SetStatus("しばらくお待ちください");
+  m.SetStatus(kPleaseWait);
   if (s.Head.BindFlag < 1) {
     m.cmbBinder.Visible = false;
   } else {

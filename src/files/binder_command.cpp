@@ -179,7 +179,7 @@ void CloseAll(App& app) {
   CloseDataFile(app);
   s.DataFileName.clear();
   InitData(app, 0);
-  m.mnuProtect.Caption = "保護(&P)";
+  m.mnuProtect.Caption = kProtectCaption;
   s.BindAddPending = 0;  // it belonged to the sheet just closed
   m.Grid1.Clear();
   SetRowNum(app);

@@ -76,7 +76,7 @@ void ShowViewpointNames(App& app) {
     const std::string name = ui::Trim(app.s.Head.Kanten[v]);
     if (v < 4)
       for (int t = 0; t < kTerms; ++t)
-        if (auto* b = m.Toolbar2.ButtonAt(8 * t + v + 2)) b->ToolTipText = name + "のデータを表示";
+        if (auto* b = m.Toolbar2.ButtonAt(8 * t + v + 2)) b->ToolTipText = name + kViewpointDataTip;
     m.SetViewpointCaptions(v, name);
   }
 }
@@ -132,7 +132,7 @@ void ApplyStudentRows(App& app) {
 
 void ShowImportedSheet(App& app) {
   FrmMain& m = app.frmMain;
-  m.mnuProtect.Caption = app.s.Head.Protect != 0 ? "保護解除(&P)" : "保護(&P)";
+  m.mnuProtect.Caption = app.s.Head.Protect != 0 ? kUnprotectCaption : kProtectCaption;
   ShowViewpointNames(app);
   ShowViewpointCount(app);
   ApplyEarlierViewChecks(app);

@@ -178,7 +178,7 @@ void mnuFileClose_Click(App& app) {
   ShowEmptySheet(app);
   DispBinder(app);
   DispData(app, 0);
-  m.mnuProtect.Caption = "保護(&P)";
+  m.mnuProtect.Caption = kProtectCaption;
 }
 
 void mnuFileExit_Click(App& app) {

@@ -121,7 +121,7 @@ void ResetAfterFailedLoad(App& app) {
   if (s.BindFileNo != 0) CloseBinderFile(app);
   s.DataFileName.clear();
   InitData(app, 0);
-  m.mnuProtect.Caption = "保護(&P)";  // InitData has switched the protection off
+  m.mnuProtect.Caption = kProtectCaption;  // InitData has switched the protection off
   m.Grid1.Clear();
   SetRowNum(app);
   s.RowIdx.fill(0);
@@ -171,9 +171,9 @@ int LoadData2(App& app, int mode) {
 
   if (front.head.Protect != 0) {
     if (!Login(app)) return LoadFailed(app, kStepPassword, false);
-    m.mnuProtect.Caption = "保護解除(&P)";
+    m.mnuProtect.Caption = kUnprotectCaption;
   } else {
-    m.mnuProtect.Caption = "保護(&P)";
+    m.mnuProtect.Caption = kProtectCaption;
   }
 
   DataHead head = std::move(front.head);

@@ -156,8 +156,7 @@ bool FrmSettei::acceptViewNum() {
 }
 
 void FrmSettei::refuse(const std::string& what, const ui::SpinButton& spin, ui::TextBox& box) {
-  Tell(app_, what + "は " + std::to_string(spin.Min) + " から " + std::to_string(spin.Max) +
-                  " までの整数で入力してください。");
+  Tell(app_, WholeNumberRangeText(what, spin.Min, spin.Max));
   SetTextEvent(box, std::to_string(spin.Value.get()));
 }
 
