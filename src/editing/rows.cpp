@@ -15,10 +15,8 @@ namespace krv {
 
 namespace {
 
-constexpr const char* kBadInsertPlace = "挿入位置が不適当です。";
 constexpr const char* kRosterFull = "挿入できません。（最大600件）";
 constexpr const char* kHeaderRow = "項目行は削除できません";
-constexpr const char* kBadDeletePlace = "削除位置が不適当です。";
 constexpr const char* kTooLargeToUndo = "削除範囲が大きすぎて取り消しできません。\n実行しますか？";
 // The largest deletion whose rows an undo record carries.
 constexpr int kMaxUndoableRows = 51;
