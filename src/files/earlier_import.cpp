@@ -13,6 +13,7 @@
 #include "files/earlier_convert.h"
 #include "files/frm_login.h"
 #include "files/load_view.h"
+#include "files/messages.h"
 #include "files/open_files.h"
 #include "files/password.h"
 #include "files/reader.h"
@@ -147,8 +148,7 @@ int16_t Fail(App& app, int step) {
   CloseDataFile(app);
   const HourglassPause pause(app);
   if (step != kNoMessage)
-    Tell(app, "データファイルを正常に読み込めません。\nError Code : " + ui::IntText(step) +
-                     "\nFileName(Ver.1x) : " + app.s.DataFileName);
+    Tell(app, EarlierLoadFailedText(step, app.s.DataFileName));
   ResetAfterFailedLoad(app);
   ApplyEarlierViewChecks(app);
   ApplyLoadedFonts(app);
@@ -174,7 +174,7 @@ std::unique_ptr<Sheet> ReadInto(App& app, const std::string& path, int16_t& fail
       ReadEarlierFile(reader, *fresh, [&app](Sheet& imported) { return AskPassword(app, imported); });
   if (result.kind == EarlierReadResult::kOk) return fresh;
   WipePassword(fresh->Password);
-  if (result.kind == EarlierReadResult::kBadVersion) Tell(app, "不正なデータファイルです。(1)");
+  if (result.kind == EarlierReadResult::kBadVersion) Tell(app, kBadEarlierVersion);
   failed = Fail(app, result.kind == EarlierReadResult::kFailed ? result.step : kNoMessage);
   return nullptr;
 }

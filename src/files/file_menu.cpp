@@ -1,5 +1,6 @@
 #include "files/file_menu.h"
 
+#include "files/messages.h"
 #include "files/new_sheet.h"
 
 #include "files/binder.h"
@@ -28,7 +29,7 @@ constexpr int kMruEntries = 6;
 // keep is never thrown away.
 bool SavePrompt(App& app) {
   if (app.s.Modified == 0) return true;
-  switch (app.host.MsgBox("ファイルを保存しますか。", ui::Buttons::YesNoCancel, ui::Icon::None, "KRV")) {
+  switch (app.host.MsgBox(kAskSave, ui::Buttons::YesNoCancel, ui::Icon::None, "KRV")) {
     case ui::Answer::Cancel: return false;
     case ui::Answer::Yes: return FileSave(app) == 1;
     default: return true;
@@ -98,7 +99,7 @@ int FileSaveAs(App& app) {
   const std::string path = AbsolutePath(app.host, *chosen);
   const std::string folder = FolderOf(path);
   if (path.empty() || folder.size() == path.size()) {
-    Tell(app, "指定に誤りがあります。");
+    Tell(app, kBadFileName);
     return 0;
   }
 
@@ -110,7 +111,7 @@ int FileSaveAs(App& app) {
   int saved = 0;
   if (const int err = OpenDataFile(app, path, true); err != 0) {
     // Reported as a failed save: the sheet stays named, with no file open.
-    Tell(app, "データファイルを保存できませんでした。" + ui::IntText(err));
+    Tell(app, DataSaveFailedText(err));
   } else {
     GridT2KRV(app);
     Grid2KRV(app, 1);

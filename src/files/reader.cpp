@@ -10,6 +10,7 @@
 #include "files/frm_login.h"
 #include "files/import_hook.h"
 #include "files/load_view.h"
+#include "files/messages.h"
 #include "files/open_files.h"
 #include "files/password.h"
 #include "files/paths.h"
@@ -34,7 +35,7 @@ int LoadFailed(App& app, int step, bool withMessage) {
   CloseDataFile(app);
   const HourglassPause pause(app);
   if (withMessage)
-    Tell(app, "データファイルを正常に読み込めません。" + ui::IntText(step) + "\nFileName : " + app.s.DataFileName);
+    Tell(app, LoadFailedText(step, app.s.DataFileName));
   ResetAfterFailedLoad(app);
   return 0;
 }
@@ -157,7 +158,7 @@ int LoadData2(App& app, int mode) {
     return LoadData(app, importMode) == 1 ? 1 : 0;
   }
   if (front.head.DataVer != kDataVer) {
-    Tell(app, "不正なデータファイルです。(2)");
+    Tell(app, kBadDataVersion);
     return LoadFailed(app, kStepHead, false);
   }
   const int frontStep = ReadFrontAfterVersion(r, front);

@@ -5,6 +5,7 @@
 
 #include "files/binder.h"
 #include "files/data_file_format.h"
+#include "files/messages.h"
 #include "files/open_files.h"
 #include "files/password.h"
 #include "files/recent_files.h"
@@ -59,7 +60,7 @@ bool PasswordStored(Sheet& s) {
 
 int SaveFailed(App& app, int err) {
   CloseDataFile(app);
-  Tell(app, "データファイルを保存できませんでした。" + ui::IntText(err));
+  Tell(app, DataSaveFailedText(err));
   app.frmMain.SetStatus("");
   return 0;
 }
