@@ -88,7 +88,7 @@ bool CommitCellEntry(App& app, const std::string& entry) {
     const double weight = ui::Val(shown);
     if (std::fabs(weight) <= static_cast<double>(FLT_MAX)) s.Disp.ColWeight[d] = static_cast<float>(weight);
     Calc(app);
-    DispData(app, 0);
+    DispData(app, DispMode::AllColumns);
   } else if (row == 1) {
     s.Disp.ColName[d] = shown.empty() ? std::string() : ui::Trim(entry);
   } else {

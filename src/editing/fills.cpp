@@ -27,7 +27,7 @@ void RunFill(App& app, const std::function<void(const Block&)>& fill) {
     Tell(app, kRowsAndColumns);
     return;
   }
-  Grid2KRV(app, 1);
+  Grid2KRV(app, ReadMode::RosterColumns);
   SetUndo(app, UndoCells, static_cast<int16_t>(b.r1), static_cast<int16_t>(b.r2), static_cast<int16_t>(b.c1),
           static_cast<int16_t>(b.c2), UndoBlockText(app, b));
   // A single cell is filled with nothing.
@@ -40,9 +40,9 @@ void RunFill(App& app, const std::function<void(const Block&)>& fill) {
   }
   s.Modified = 1;
   if (b.r1 <= 1) GridT2KRV(app);
-  Grid2KRV(app, 0);
+  Grid2KRV(app, ReadMode::AllColumns);
   Calc(app);
-  DispData(app, 1);
+  DispData(app, DispMode::AfterRoster);
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ void ForEachStudentScores(Sheet& s, int t, int v, F&& f) {
 void Finish(App& app) {
   SetItem(app);
   Calc(app);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
   app.s.Modified = 1;
 }
 
@@ -166,7 +166,7 @@ void ColInsert(App& app) {
   if (first > K + 1) return Tell(app, kBadInsertPlace);
   if (K + count > kItems) return Tell(app, kTooManyItems);
 
-  Grid2KRV(app, 1);
+  Grid2KRV(app, ReadMode::RosterColumns);
   SetUndo(app, UndoItemInsert, static_cast<int16_t>(at.t), static_cast<int16_t>(at.v), static_cast<int16_t>(first),
           static_cast<int16_t>(count), "");
   ForEachStudentScores(s, at.t, at.v, [&](auto& score) {
@@ -200,7 +200,7 @@ void ColDelete(App& app) {
   if (b.i > K) return Tell(app, kBadDeletePlace);
   if (count >= K) return Tell(app, kLastItem);
 
-  Grid2KRV(app, 1);
+  Grid2KRV(app, ReadMode::RosterColumns);
   GridT2KRV(app);
   g.SetRedraw(false);
   SetUndo(app, UndoItemDelete, static_cast<int16_t>(a.t), static_cast<int16_t>(a.v), static_cast<int16_t>(a.i),

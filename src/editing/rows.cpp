@@ -103,13 +103,13 @@ void RowInsert(App& app) {
   if (r2 > n + 1 || r1 < 2) return Tell(app, kBadInsertPlace);
   if (n + count > kMaxStudents) return Tell(app, kRosterFull);
 
-  Grid2KRV(app, 1);
+  Grid2KRV(app, ReadMode::RosterColumns);
   for (int i = n; i >= r1 - 1; --i) s.RowIdx[i + count] = s.RowIdx[i];
   for (int i = r1 - 1; i <= r2 - 1; ++i) s.RowIdx[i] = 0;
   s.RowIdx[0] = static_cast<int16_t>(n + count);
   FitFixedRowCount(app);
   SetUndo(app, UndoRowInsert, static_cast<int16_t>(r1), static_cast<int16_t>(r2), 0, 0, "");
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
   s.Modified = 1;
 }
 
@@ -121,7 +121,7 @@ void RowDelete(App& app) {
   const int n = s.RosterCount();
   if (!WholeRowsSelected(g) || r1 < 2 || r2 - 1 > n) return Tell(app, kBadDeletePlace);
 
-  Grid2KRV(app, 1);
+  Grid2KRV(app, ReadMode::RosterColumns);
   const int count = r2 - r1 + 1;
   if (count > kMaxUndoableRows &&
       app.host.MsgBox(kTooLargeToUndo, ui::Buttons::YesNo, ui::Icon::None, "KRV") != ui::Answer::Yes)
@@ -141,7 +141,7 @@ void RowDelete(App& app) {
   }
   s.RowIdx[0] = static_cast<int16_t>(n - count);
   s.Head.StudentNum = s.RowIdx[0];
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
   hourglass.Release();
   s.Modified = 1;
 }

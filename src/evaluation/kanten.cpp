@@ -105,7 +105,7 @@ void HyoukaKanten(App& app) {
   for (int v = 0; v < viewpoints; ++v) GradeViewpoint(s, t, e, v);
 
   order.Restore(s);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
 }
 
 }  // namespace krv

@@ -152,7 +152,7 @@ void HyoukaKojin(App& app) {
   }
 
   order.Restore(s);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
 }
 
 }  // namespace krv

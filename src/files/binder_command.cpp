@@ -190,7 +190,7 @@ void CloseAll(App& app) {
   SetMainCaption(app, true);
   DispBinder(app);
   Calc(app);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ void ShowSwitchedSheet(App& app) {
   Toolbar2View(app);
   DispBinder(app);
   SelectShownItem(app);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
 }
 
 void ShowBinderListText(App& app) {

@@ -73,15 +73,15 @@ void ShowOpenedSheet(App& app) {
   grid.SetTopRow(grid.FixedRows());
   grid.SetLeftCol(grid.FixedCols());
   DispBinder(app);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
 }
 
 int FileSave(App& app) {
   if (app.s.DataFileName.empty()) return FileSaveAs(app);
   GridT2KRV(app);
-  Grid2KRV(app, 1);
+  Grid2KRV(app, ReadMode::RosterColumns);
   const int saved = SaveData(app);
-  DispData(app, 1);
+  DispData(app, DispMode::AfterRoster);
   return saved;
 }
 
@@ -114,9 +114,9 @@ int FileSaveAs(App& app) {
     Tell(app, DataSaveFailedText(err));
   } else {
     GridT2KRV(app);
-    Grid2KRV(app, 1);
+    Grid2KRV(app, ReadMode::RosterColumns);
     saved = SaveData(app);
-    DispData(app, 1);
+    DispData(app, DispMode::AfterRoster);
   }
   SetMainCaption(app, true);
   app.frmMain.Refresh();
@@ -145,7 +145,7 @@ void mnuFileNew_Click(App& app) {
   ResetForNewSheet(app, 0);
   ShowEmptySheet(app);
   SetMainCaption(app, true);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
 }
 
 void mnuFileOpen_Click(App& app) {
@@ -178,7 +178,7 @@ void mnuFileClose_Click(App& app) {
   InitData(app, 0);
   ShowEmptySheet(app);
   DispBinder(app);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
   m.mnuProtect.Caption = kProtectCaption;
 }
 

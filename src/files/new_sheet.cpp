@@ -44,7 +44,7 @@ void ShowNewFileOfBinder(App& app) {
   SetItem(app);
   Toolbar2View(app);
   Calc(app);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
   s.BindAddPending = 1;
   s.Modified = 1;
 }

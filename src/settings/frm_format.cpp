@@ -105,7 +105,7 @@ void mnuFormat_Click(App& app) {
     code = static_cast<int16_t>(konma * 1000 + syousuu * 10 + code % 10);
   }
   Toolbar1View(app);
-  DispData(app, 1);
+  DispData(app, DispMode::AfterRoster);
   s.Modified = 1;
 }
 

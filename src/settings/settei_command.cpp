@@ -77,7 +77,7 @@ void mnuSettei_Click(App& app) {
   ApplyEvaluationMode(app);
   Toolbar2View(app);
   Calc(app);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
   app.s.Modified = 1;
 }
 

@@ -25,9 +25,9 @@ void toggleView(App& app, MenuItem& item, MenuItem* termItem, int16_t a1, int16_
   }
   item.Checked = !item.Checked;
   GridT2KRV(app);
-  Grid2KRV(app, 1);
+  Grid2KRV(app, ReadMode::RosterColumns);
   SetItem(app);
-  DispData(app, 1);
+  DispData(app, DispMode::AfterRoster);
   hourglass.Release();
   Toolbar2View(app);
   app.s.Modified = 1;
