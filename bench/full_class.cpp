@@ -45,7 +45,7 @@ void AddFullRoster(Sheet& s, const MarkRule& mark, const StudentRule& more, int 
 void ShowFullClass(App& app) {
   SetItem(app);
   Calc(app);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
 }
 
 FullClass::FullClass(const ClassOptions& options) {

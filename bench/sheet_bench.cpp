@@ -40,7 +40,7 @@ struct FullSheet {
     krv::SetItem(a);
     grid.Select(2, 5, 2, 5);
     krv::Calc(a);
-    krv::DispData(a, 0);
+    krv::DispData(a, krv::DispMode::AllColumns);
   }
 };
 
@@ -58,7 +58,7 @@ void DispDataEveryTextChanged(benchmark::State& state, FullSheet& sheet) {
     for (int r = 2; r < krv::kGridRows; ++r)
       for (int c = 1; c < grid.Cols(); ++c) grid.SetTextMatrix(r, c, std::string());
     state.ResumeTiming();
-    krv::DispData(*sheet.app, 0);
+    krv::DispData(*sheet.app, krv::DispMode::AllColumns);
   }
 }
 
@@ -70,7 +70,7 @@ BENCHMARK(BM_DispData0)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_DispData0Unchanged(benchmark::State& state) {
   FullSheet sheet(state.range(0) != 0);
-  for (auto _ : state) krv::DispData(*sheet.app, 0);
+  for (auto _ : state) krv::DispData(*sheet.app, krv::DispMode::AllColumns);
 }
 BENCHMARK(BM_DispData0Unchanged)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -78,26 +78,26 @@ BENCHMARK(BM_DispData0Unchanged)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_Table_DispDataChanged(benchmark::State& state) {
   FullSheet sheet(true, static_cast<int>(state.range(0)));
   DispDataEveryTextChanged(state, sheet);
-  state.SetLabel("DispData(0), every text changed");
+  state.SetLabel("DispData(AllColumns), every text changed");
 }
 BENCHMARK(BM_Table_DispDataChanged)->Apply(krv::bench::ClassSizes);
 
 void BM_Table_DispDataUnchanged(benchmark::State& state) {
   FullSheet sheet(true, static_cast<int>(state.range(0)));
-  for (auto _ : state) krv::DispData(*sheet.app, 0);
-  state.SetLabel("DispData(0), no text changed");
+  for (auto _ : state) krv::DispData(*sheet.app, krv::DispMode::AllColumns);
+  state.SetLabel("DispData(AllColumns), no text changed");
 }
 BENCHMARK(BM_Table_DispDataUnchanged)->Apply(krv::bench::ClassSizes);
 
 void BM_Grid2KRV1(benchmark::State& state) {
   FullSheet sheet(state.range(0) != 0);
-  for (auto _ : state) krv::Grid2KRV(*sheet.app, 1);
+  for (auto _ : state) krv::Grid2KRV(*sheet.app, krv::ReadMode::RosterColumns);
 }
 BENCHMARK(BM_Grid2KRV1)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Grid2KRV0(benchmark::State& state) {
   FullSheet sheet(state.range(0) != 0);
-  for (auto _ : state) krv::Grid2KRV(*sheet.app, 0);
+  for (auto _ : state) krv::Grid2KRV(*sheet.app, krv::ReadMode::AllColumns);
 }
 BENCHMARK(BM_Grid2KRV0)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -44,7 +44,7 @@ void Reset(App& app, uint8_t view, int students) {
   SetRowNum(app);
   SetItem(app);
   Calc(app);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
 }
 
 struct Harness {

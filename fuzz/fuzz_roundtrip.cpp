@@ -44,7 +44,7 @@ bool OpenAndSave(Harness& h, bool inPlace, std::string& saved) {
   if (LoadData2(app, 1) != 1) return false;
   SetRowNum(app);
   SetItem(app);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
   Files(app).failHook = [inPlace](WriteStep at) { return inPlace && at == WriteStep::CreateTemp ? EROFS : 0; };
   const int result = SaveData(app);
   Files(app).failHook = nullptr;

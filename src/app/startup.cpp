@@ -123,7 +123,7 @@ void MainForm_Load(App& app, const std::vector<std::string>& args, const DataFil
   SetItem(app);
   m.Grid1.SetRow(2);
   m.Grid1.SetCol(m.Grid1.FixedCols());
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
   s.PrtOrientation = static_cast<int16_t>(app.host.PrinterOrientation() == 2 ? 2 : 1);
   m.mnuView15.Visible = false;
   m.mnuView25.Visible = false;

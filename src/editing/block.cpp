@@ -8,6 +8,7 @@
 #include "editing/commit.h"
 #include "sheet/app.h"
 #include "sheet/cells.h"
+#include "sheet/message.h"
 #include "ui/text.h"
 
 namespace krv {
@@ -88,7 +89,7 @@ bool BlockLocked(App& app, int c1, int c2) {
   bool locked = false;
   for (int c = c1; c <= c2 && !locked; ++c) locked = ColumnLocked(app.s, c);
   if (!locked) return false;
-  app.host.MsgBox(c1 == c2 ? kColumnLockedText : kRangeLockedText, ui::Buttons::OK, ui::Icon::None, "KRV");
+  Tell(app, c1 == c2 ? kColumnLockedText : kRangeLockedText);
   return true;
 }
 

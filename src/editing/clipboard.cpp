@@ -32,7 +32,7 @@ void PushCellsUndo(App& app, const Block& b, const std::string& oldText) {
 void ClearBlock(App& app, const Block& b) {
   ui::Grid& g = app.frmMain.Grid1;
   if (BlockLocked(app, b.c1, b.c2)) return;
-  Grid2KRV(app, 1);
+  Grid2KRV(app, ReadMode::RosterColumns);
   g.SetRedraw(false);
   const std::string undoText = UndoBlockText(app, b);
   TakeBlockText(g, b);
@@ -40,7 +40,7 @@ void ClearBlock(App& app, const Block& b) {
     if (r >= 2) Grid1L2KRV(app, r);
   if (b.r1 <= 1) GridT2KRV(app);
   Calc(app);
-  DispData(app, 1);
+  DispData(app, DispMode::AfterRoster);
   PushCellsUndo(app, b, undoText);
 }
 
@@ -50,7 +50,7 @@ void mnuEditCopy_Click(App& app) {
   const ui::Grid& g = app.frmMain.Grid1;
   if (!SelectionInScrollingArea(g)) return;
   // Read back first, so that the rows show their values as formatted.
-  Grid2KRV(app, 1);
+  Grid2KRV(app, ReadMode::RosterColumns);
   app.host.SetClipboardText(CellBlockText(g, SelectedBlock(g)));
 }
 
@@ -59,13 +59,13 @@ void mnuEditCut_Click(App& app) {
   if (!SelectionInScrollingArea(g)) return;
   const Block b = SelectedBlock(g);
   if (BlockLocked(app, b.c1, b.c2)) return;
-  Grid2KRV(app, 1);
+  Grid2KRV(app, ReadMode::RosterColumns);
   const std::string undoText = UndoBlockText(app, b);
   const std::string text = TakeBlockText(g, b);
   GridT2KRV(app);
-  Grid2KRV(app, 0);
+  Grid2KRV(app, ReadMode::AllColumns);
   Calc(app);
-  DispData(app, 1);
+  DispData(app, DispMode::AfterRoster);
   app.host.SetClipboardText(text);
   PushCellsUndo(app, b, undoText);
 }

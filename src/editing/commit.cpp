@@ -7,6 +7,7 @@
 #include "editing/edit_keys.h"
 #include "editing/grid_nav.h"
 #include "sheet/app.h"
+#include "sheet/message.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
 #include "ui/text.h"
@@ -68,7 +69,7 @@ bool CommitCellEntry(App& app, const std::string& entry) {
   const int d = s.ColMap[col];
   if (d < 0 || d >= kColumnIds) return true;
   if (s.Disp.ColLocked[d] != 0) {
-    app.host.MsgBox(kColumnLockedText, ui::Buttons::OK, ui::Icon::None, "KRV");
+    Tell(app, kColumnLockedText);
     return false;
   }
   const bool halfWidth = IsHalfWidthColumn(d);
@@ -87,7 +88,7 @@ bool CommitCellEntry(App& app, const std::string& entry) {
     const double weight = ui::Val(shown);
     if (std::fabs(weight) <= static_cast<double>(FLT_MAX)) s.Disp.ColWeight[d] = static_cast<float>(weight);
     Calc(app);
-    DispData(app, 0);
+    DispData(app, DispMode::AllColumns);
   } else if (row == 1) {
     s.Disp.ColName[d] = shown.empty() ? std::string() : ui::Trim(entry);
   } else {

@@ -6,6 +6,7 @@
 
 #include "editing/block.h"
 #include "sheet/app.h"
+#include "sheet/message.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
 #include "ui/text.h"
@@ -23,10 +24,10 @@ void RunFill(App& app, const std::function<void(const Block&)>& fill) {
   const Block b = SelectedBlock(g);
   if (BlockLocked(app, b.c1, b.c2)) return;
   if (b.r1 < b.r2 && b.c1 < b.c2) {
-    app.host.MsgBox(kRowsAndColumns, ui::Buttons::OK, ui::Icon::None, "KRV");
+    Tell(app, kRowsAndColumns);
     return;
   }
-  Grid2KRV(app, 1);
+  Grid2KRV(app, ReadMode::RosterColumns);
   SetUndo(app, UndoCells, static_cast<int16_t>(b.r1), static_cast<int16_t>(b.r2), static_cast<int16_t>(b.c1),
           static_cast<int16_t>(b.c2), UndoBlockText(app, b));
   // A single cell is filled with nothing.
@@ -39,9 +40,9 @@ void RunFill(App& app, const std::function<void(const Block&)>& fill) {
   }
   s.Modified = 1;
   if (b.r1 <= 1) GridT2KRV(app);
-  Grid2KRV(app, 0);
+  Grid2KRV(app, ReadMode::AllColumns);
   Calc(app);
-  DispData(app, 1);
+  DispData(app, DispMode::AfterRoster);
 }
 
 }  // namespace

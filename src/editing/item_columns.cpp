@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "editing/block.h"
+#include "editing/commit.h"
+#include "editing/rows.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
@@ -14,11 +17,7 @@ namespace krv {
 namespace {
 
 constexpr const char* kBadColumns = "列の指定が正しくありません";
-constexpr const char* kBadInsertPlace = "挿入位置が不適当です。";
 constexpr const char* kTooManyItems = "各観点のデータ数は、最大１６項目です。";
-constexpr const char* kColumnLocked = "この列にはロックがかかっています。";
-constexpr const char* kRangeLocked = "選択された範囲にロックがかかっている列があります。";
-constexpr const char* kBadDeletePlace = "削除位置が不適当です。";
 constexpr const char* kLastItem = "各観点には、少なくとも１項目のデータが必要です。";
 
 // Grid columns c1..c2 of the selection and its lower row r2.
@@ -143,7 +142,7 @@ void ForEachStudentScores(Sheet& s, int t, int v, F&& f) {
 void Finish(App& app) {
   SetItem(app);
   Calc(app);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
   app.s.Modified = 1;
 }
 
@@ -167,7 +166,7 @@ void ColInsert(App& app) {
   if (first > K + 1) return Tell(app, kBadInsertPlace);
   if (K + count > kItems) return Tell(app, kTooManyItems);
 
-  Grid2KRV(app, 1);
+  Grid2KRV(app, ReadMode::RosterColumns);
   SetUndo(app, UndoItemInsert, static_cast<int16_t>(at.t), static_cast<int16_t>(at.v), static_cast<int16_t>(first),
           static_cast<int16_t>(count), "");
   ForEachStudentScores(s, at.t, at.v, [&](auto& score) {
@@ -187,9 +186,9 @@ void ColDelete(App& app) {
   const ColRange sel = SelectedColumns(g);
   if (sel.r2 != g.Rows() - 1) return Tell(app, kBadColumns);
   if (sel.c1 < 0 || sel.c2 >= s.ColCount) return Tell(app, kBadDeletePlace);
-  if (sel.c1 == sel.c2 && s.Disp.ColLocked[s.ColMap[sel.c1]] != 0) return Tell(app, kColumnLocked);
+  if (sel.c1 == sel.c2 && s.Disp.ColLocked[s.ColMap[sel.c1]] != 0) return Tell(app, kColumnLockedText);
   for (int c = sel.c1; c <= sel.c2; ++c)
-    if (s.Disp.ColLocked[s.ColMap[c]] != 0) return Tell(app, kRangeLocked);
+    if (s.Disp.ColLocked[s.ColMap[c]] != 0) return Tell(app, kRangeLockedText);
 
   // Items a..b of one viewpoint, shown side by side.
   ItemPlace a{}, b{};
@@ -201,7 +200,7 @@ void ColDelete(App& app) {
   if (b.i > K) return Tell(app, kBadDeletePlace);
   if (count >= K) return Tell(app, kLastItem);
 
-  Grid2KRV(app, 1);
+  Grid2KRV(app, ReadMode::RosterColumns);
   GridT2KRV(app);
   g.SetRedraw(false);
   SetUndo(app, UndoItemDelete, static_cast<int16_t>(a.t), static_cast<int16_t>(a.v), static_cast<int16_t>(a.i),

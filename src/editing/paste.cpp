@@ -93,7 +93,7 @@ void mnuEditPaste_Click(App& app) {
   const int rows = std::min(g.Rows(), kGridRows);
   if (sel.c1 + block.columns > cols || sel.r1 + block.rows > rows) return refuse(kBadPastePlace);
 
-  Grid2KRV(app, 1);
+  Grid2KRV(app, ReadMode::RosterColumns);
   g.SetRedraw(false);
   if (block.columns != 1 || block.rows != 1) {
     PasteBlock(app, block, sel.r1, sel.c1);
@@ -101,9 +101,9 @@ void mnuEditPaste_Click(App& app) {
     PasteOne(app, block.lines.front().front(), sel);
   }
   GridT2KRV(app);
-  Grid2KRV(app, 0);
+  Grid2KRV(app, ReadMode::AllColumns);
   Calc(app);
-  DispData(app, 1);
+  DispData(app, DispMode::AfterRoster);
   hourglass.Release();
   g.SetCol(sel.c1);
   g.SetRow(sel.r1);

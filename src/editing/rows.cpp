@@ -15,10 +15,8 @@ namespace krv {
 
 namespace {
 
-constexpr const char* kBadInsertPlace = "挿入位置が不適当です。";
 constexpr const char* kRosterFull = "挿入できません。（最大600件）";
 constexpr const char* kHeaderRow = "項目行は削除できません";
-constexpr const char* kBadDeletePlace = "削除位置が不適当です。";
 constexpr const char* kTooLargeToUndo = "削除範囲が大きすぎて取り消しできません。\n実行しますか？";
 // The largest deletion whose rows an undo record carries.
 constexpr int kMaxUndoableRows = 51;
@@ -105,13 +103,13 @@ void RowInsert(App& app) {
   if (r2 > n + 1 || r1 < 2) return Tell(app, kBadInsertPlace);
   if (n + count > kMaxStudents) return Tell(app, kRosterFull);
 
-  Grid2KRV(app, 1);
+  Grid2KRV(app, ReadMode::RosterColumns);
   for (int i = n; i >= r1 - 1; --i) s.RowIdx[i + count] = s.RowIdx[i];
   for (int i = r1 - 1; i <= r2 - 1; ++i) s.RowIdx[i] = 0;
   s.RowIdx[0] = static_cast<int16_t>(n + count);
   FitFixedRowCount(app);
   SetUndo(app, UndoRowInsert, static_cast<int16_t>(r1), static_cast<int16_t>(r2), 0, 0, "");
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
   s.Modified = 1;
 }
 
@@ -123,7 +121,7 @@ void RowDelete(App& app) {
   const int n = s.RosterCount();
   if (!WholeRowsSelected(g) || r1 < 2 || r2 - 1 > n) return Tell(app, kBadDeletePlace);
 
-  Grid2KRV(app, 1);
+  Grid2KRV(app, ReadMode::RosterColumns);
   const int count = r2 - r1 + 1;
   if (count > kMaxUndoableRows &&
       app.host.MsgBox(kTooLargeToUndo, ui::Buttons::YesNo, ui::Icon::None, "KRV") != ui::Answer::Yes)
@@ -143,7 +141,7 @@ void RowDelete(App& app) {
   }
   s.RowIdx[0] = static_cast<int16_t>(n - count);
   s.Head.StudentNum = s.RowIdx[0];
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
   hourglass.Release();
   s.Modified = 1;
 }

@@ -11,6 +11,10 @@ namespace krv {
 
 struct App;
 
+// The refusals of a row or column insertion or deletion in the wrong place.
+inline constexpr const char* kBadInsertPlace = "挿入位置が不適当です。";
+inline constexpr const char* kBadDeletePlace = "削除位置が不適当です。";
+
 // A whole-row selection: its anchor lies in the first unfrozen column and it
 // reaches the last column.
 bool WholeRowsSelected(const ui::Grid& grid);

@@ -33,12 +33,12 @@ std::string OrderPayload(const Sheet& s) {
 // record from here on, so the recorded order names each student by the
 // slot it keeps, and undoing the sort puts every row back.
 void BeginSort(App& app, int16_t direction) {
-  Grid2KRV(app, 1);
+  Grid2KRV(app, ReadMode::RosterColumns);
   SetUndo(app, UndoSort, direction, 0, 0, 0, OrderPayload(app.s));
 }
 
 void EndSort(App& app) {
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
   app.s.Modified = 1;
 }
 

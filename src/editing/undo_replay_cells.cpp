@@ -14,7 +14,7 @@ bool Cells(App& app, const UndoRecord& rec) {
   if (hasCells && (r0 < 0 || r1 >= g.Rows() || !GridColumnsFit(app, c0, c1))) return false;
 
   g.SetRedraw(false);
-  Grid2KRV(app, 1);
+  Grid2KRV(app, ReadMode::RosterColumns);
   g.SetRedraw(false);
   PayloadReader reader(rec.payload);
   std::string field;
@@ -32,9 +32,9 @@ bool Cells(App& app, const UndoRecord& rec) {
     reader.SkipRestOfLine();
     if (r <= 1) GridT2KRV(app);  // the weights or names row: into the column settings
   }
-  Grid2KRV(app, 0);
+  Grid2KRV(app, ReadMode::AllColumns);
   Calc(app);
-  DispData(app, 1);
+  DispData(app, DispMode::AfterRoster);
   g.SetRedraw(true);
   return true;
 }
@@ -59,7 +59,7 @@ bool CellEdit(App& app, const UndoRecord& rec) {
   } else {
     s.Disp.ColWeight[d] = FloatField(old);
     Calc(app);
-    DispData(app, 1);
+    DispData(app, DispMode::AfterRoster);
   }
   return true;
 }

@@ -93,7 +93,7 @@ void Finish(App& app, const ItemTarget& it, int items) {
   app.s.Disp.KantenNum[it.t][it.v] = static_cast<int16_t>(items);
   SetItem(app);
   Calc(app);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
 }
 
 }  // namespace

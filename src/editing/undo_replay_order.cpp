@@ -38,7 +38,7 @@ bool Sort(App& app, const UndoRecord& rec) {
   std::sort(before.begin(), before.end());
   if (order.empty() || now != before) return false;
   std::copy(order.begin(), order.end(), s.RowIdx.begin() + 1);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
   return true;
 }
 
@@ -51,7 +51,7 @@ bool Hyoutei(App& app, const UndoRecord& rec) {
   const int n = s.RosterCount();
   for (int p = 1; p <= n && reader.Next(field); ++p)
     if (StudentRec* st = RecordAt(s, p)) st->Hyoutei[t] = field;
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
   return true;
 }
 
@@ -70,7 +70,7 @@ bool Kanten(App& app, const UndoRecord& rec) {
     for (int v = 0; v < viewpoints && (more = reader.Next(field)); ++v)
       if (st) (kojin ? st->KojinText : st->KantenText)[t][v] = field;
   }
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
   return true;
 }
 

@@ -143,7 +143,7 @@ bool RowDelete(App& app, const UndoRecord& rec) {
   }
   s.RowIdx[0] = static_cast<int16_t>(n + count);
   Calc(app);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
   return true;
 }
 
@@ -162,7 +162,7 @@ bool RowInsert(App& app, const UndoRecord& rec) {
   }
   s.RowIdx[0] = static_cast<int16_t>(n - count);
   Calc(app);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
   return true;
 }
 

@@ -68,7 +68,7 @@ bool View(App& app, const UndoRecord& rec) {
     return false;
   }
   SetItem(app);
-  DispData(app, 1);
+  DispData(app, DispMode::AfterRoster);
   Toolbar2View(app);
   return true;
 }
@@ -135,7 +135,7 @@ bool Color(App& app, const UndoRecord& rec) {
 bool NumFormat(App& app, const UndoRecord& rec) {
   if (!EachColumn(app, rec, [&](int d, const std::string& f) { app.s.Disp.ColNumFmt[d] = Int16Field(f); }))
     return false;
-  DispData(app, 1);
+  DispData(app, DispMode::AfterRoster);
   return true;
 }
 

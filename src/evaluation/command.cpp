@@ -16,7 +16,7 @@ void mnuHyouka_Click(App& app) { HyoukaCommand(app, StandardRuns()); }
 
 void HyoukaCommand(App& app, const EvaluationRuns& runs) {
   Sheet& s = app.s;
-  Grid2KRV(app, 1);
+  Grid2KRV(app, ReadMode::RosterColumns);
   app.host.ShowModal(HyoukaDialog(app), &app.frmMain);
   ApplyEvaluationMode(app);
   Calc(app);
@@ -26,7 +26,7 @@ void HyoukaCommand(App& app, const EvaluationRuns& runs) {
   // stale column stays on screen and no stale cell is read back by a view
   // the run switches on.
   SetItem(app);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
   switch (s.HyoukaCmd) {
     case kCmdHyoutei: runs.Hyoutei(app); break;
     case kCmdKojin: runs.Kojin(app); break;

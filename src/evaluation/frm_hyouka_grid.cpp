@@ -8,6 +8,7 @@
 #include "evaluation/frm_hyouka.h"
 #include "editing/overlay.h"
 #include "sheet/app.h"
+#include "sheet/message.h"
 #include "ui/text.h"
 
 namespace krv {
@@ -258,7 +259,7 @@ bool FrmHyouka::endEdit(GridPage p, int keyCode, int shift) {
   // the stored value says something else: the edit stays open to be put
   // right or left with Esc.
   if (keyCode != kEsc && p.grid.Col() >= 2 && !AcceptsValue(p.input.Text.get())) {
-    app_.host.MsgBox(kNotANumber, ui::Buttons::OK, ui::Icon::None, "KRV");
+    Tell(app_, kNotANumber);
     return false;
   }
   p.input.SelStart = static_cast<int>(ui::CodePoints(p.input.Text.get()));

@@ -60,7 +60,7 @@ void HyoukaHyoutei(App& app) {
   GradeSorted(s, t);
 
   order.Restore(s);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
 }
 
 }  // namespace krv

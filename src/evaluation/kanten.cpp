@@ -93,7 +93,7 @@ void HyoukaKanten(App& app) {
   const SavedOrder order(s);
   ShowResultViews(app, e, kSubViewKanten);
   if (AnyLocked(s, {ColKantenValue(e, 0), ColKantenText(e, 0)}, viewpoints))
-    return Refuse(app, hourglass, "観点別評定列がロックされています。");
+    return Refuse(app, hourglass, kViewpointGradeLocked);
 
   SetUndo(app, UndoKanten, static_cast<int16_t>(e), kUndoKantenSymbols, 0, 0,
           ResultPayload(s, viewpoints,
@@ -105,7 +105,7 @@ void HyoukaKanten(App& app) {
   for (int v = 0; v < viewpoints; ++v) GradeViewpoint(s, t, e, v);
 
   order.Restore(s);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
 }
 
 }  // namespace krv

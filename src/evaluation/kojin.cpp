@@ -131,7 +131,7 @@ void HyoukaKojin(App& app) {
   const SavedOrder order(s);
   ShowResultViews(app, t, kSubViewKojin);
   if (AnyLocked(s, {ColKojinValue(t, 0), ColKojinText(t, 0)}, viewpoints))
-    return Refuse(app, hourglass, "観点別評定列がロックされています。");
+    return Refuse(app, hourglass, kViewpointGradeLocked);
 
   SetUndo(app, UndoKanten, static_cast<int16_t>(t), kUndoKojinMarks, 0, 0,
           ResultPayload(s, viewpoints,
@@ -152,7 +152,7 @@ void HyoukaKojin(App& app) {
   }
 
   order.Restore(s);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
 }
 
 }  // namespace krv

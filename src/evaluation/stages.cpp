@@ -6,6 +6,7 @@
 
 #include "sheet/hourglass.h"
 #include "sheet/app.h"
+#include "sheet/message.h"
 #include "sheet/view_menu.h"
 
 namespace krv {
@@ -98,7 +99,7 @@ int GridColumnOf(const Sheet& s, int d) {
 
 void Refuse(App& app, Hourglass& hourglass, const char* message) {
   hourglass.Release();
-  app.host.MsgBox(message, ui::Buttons::OK, ui::Icon::None, "KRV");
+  Tell(app, message);
 }
 
 void AddWeighted(float& sum, float subtotal, float weight) {

@@ -52,6 +52,9 @@ bool AnyLocked(const Sheet& s, std::initializer_list<int> first, int count);
 // The first grid column showing data column d, or -1.
 int GridColumnOf(const Sheet& s, int d);
 
+// The refusal of the viewpoint runs when a column they write is locked.
+inline constexpr const char* kViewpointGradeLocked = "観点別評定列がロックされています。";
+
 // The refusal of a run: normal pointer and the message.
 void Refuse(App& app, Hourglass& hourglass, const char* message);
 

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "files/binder_entry.h"
 #include "files/binder_file.h"
+#include "files/messages.h"
 #include "files/open_files.h"
 #include "files/safe_write.h"
 #include "files/paths.h"
@@ -17,8 +19,6 @@
 namespace krv {
 
 namespace {
-
-constexpr const char* kAddNew = "<追加作成>";
 
 // Gives up on the binder: a message, the file closed, the list hidden.
 int Refuse(App& app, const char* text) {
@@ -58,7 +58,7 @@ int BinderOpen(App& app) {
   }
   ui::RemoveStaleSaveTemps(ui::LinkTarget(s.BindPath));
   // A binder that can be read but not written cannot take a new entry.
-  if (OpenBinderFile(app, s.BindPath, false) != 0) return Refuse(app, "バインダ読み込み中にエラーが発生しました。");
+  if (OpenBinderFile(app, s.BindPath, false) != 0) return Refuse(app, kBinderReadError);
   if (!ReadOpenBinder(app, head, false)) return Refuse(app, "バインダが見つかりません。");
   if (head.BindVer != s.BindVerNow) return Refuse(app, "バインダのバージョンが異なります。");
   if (head.BindCount == 0) return Refuse(app, "データファイルが登録されていません。");
@@ -72,17 +72,17 @@ int LoadBinder(App& app) {
   ByteReader r(src);
   BinderContents contents;
   if (!src.ok() || !ReadBinderHead(r, contents)) {
-    Tell(app, "バインダ読み込み中にエラーが発生しました。");
+    Tell(app, kBinderReadError);
     return 0;
   }
   if (contents.BindCount == 0) return 0;
   const bool complete = ReadBinderEntries(r, contents);
   for (const auto& name : contents.entries) list.AddItem(name);
   if (!complete) {
-    Tell(app, "バインダ読み込み中にエラーが発生しました。");
+    Tell(app, kBinderReadError);
     return 0;
   }
-  list.AddItem(kAddNew);
+  list.AddItem(kBinderAddNew);
   return 1;
 }
 
@@ -92,7 +92,7 @@ int SaveBinder(App& app) {
   // The list as the binder holds it now, not as a list control last showed it.
   BinderContents contents;
   if (!ReadOpenBinder(app, contents, true)) {
-    Tell(app, "バインダ読み込み中にエラーが発生しました。");
+    Tell(app, kBinderReadError);
     return 0;
   }
   const std::string name = NameOf(s.DataFileName);
@@ -102,7 +102,7 @@ int SaveBinder(App& app) {
   OpenFiles& f = Files(app);
   const int err = ReplaceFileContents(f.bindPath, f.bindLink, f.bindFd, BuildBinderImage(contents.entries), f.failHook);
   if (err) {
-    Tell(app, "バインダを保存できませんでした。" + ui::IntText(err));
+    Tell(app, BinderSaveFailedText(err));
     return 0;
   }
   s.BindAddPending = 0;
@@ -125,7 +125,7 @@ void LeaveBinderWhenSavedElsewhere(App& app) {
 void DispBinder(App& app) {
   Sheet& s = app.s;
   auto& m = app.frmMain;
-  m.SetStatus("しばらくお待ちください");
+  m.SetStatus(kPleaseWait);
   if (s.Head.BindFlag < 1) {
     m.cmbBinder.Visible = false;
   } else {

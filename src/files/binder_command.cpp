@@ -6,6 +6,7 @@
 #include "files/binder_entry.h"
 #include "files/file_menu.h"
 #include "files/frm_bind.h"
+#include "files/messages.h"
 #include "files/open_files.h"
 #include "files/reader.h"
 #include "files/writer.h"
@@ -72,7 +73,7 @@ void PutBack(App& app, const BinderContext& c) {
 // The save prompt; false on Cancel.
 bool OfferToSave(App& app) {
   if (app.s.Modified != 1) return true;
-  switch (app.host.MsgBox("ファイルを保存しますか。", ui::Buttons::YesNoCancel, ui::Icon::None, "KRV")) {
+  switch (app.host.MsgBox(kAskSave, ui::Buttons::YesNoCancel, ui::Icon::None, "KRV")) {
     case ui::Answer::Cancel:
       return false;
     case ui::Answer::Yes:
@@ -88,8 +89,8 @@ bool OfferToSave(App& app) {
 bool ChooseBinder(App& app) {
   Sheet& s = app.s;
   ui::FileDialogSpec request;
-  request.title = "バインダを開く";
-  request.filters = {{"ﾊﾞｲﾝﾀﾞ File", "*.BND *.bnd"}, {"All Files", "*"}};
+  request.title = kOpenBinderTitle;
+  request.filters = {{kBinderFilterName, "*.BND *.bnd"}, {"All Files", "*"}};
   request.defaultExt = "BND";
   request.initialDir = app.host.CurrentDir();
   // A new binder is made by naming it here, so the dialog takes new names.
@@ -100,7 +101,7 @@ bool ChooseBinder(App& app) {
   const std::string folder = FolderOf(path);
   const std::string name = path.substr(folder.size());
   if (name.empty()) {
-    Tell(app, "指定に誤りがあります。");
+    Tell(app, kBadFileName);
     return false;
   }
   if (!HasBinderEnding(name)) return false;
@@ -179,7 +180,7 @@ void CloseAll(App& app) {
   CloseDataFile(app);
   s.DataFileName.clear();
   InitData(app, 0);
-  m.mnuProtect.Caption = "保護(&P)";
+  m.mnuProtect.Caption = kProtectCaption;
   s.BindAddPending = 0;  // it belonged to the sheet just closed
   m.Grid1.Clear();
   SetRowNum(app);
@@ -189,7 +190,7 @@ void CloseAll(App& app) {
   SetMainCaption(app, true);
   DispBinder(app);
   Calc(app);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "files/data_file_format.h"
 #include "files/earlier_convert.h"
 #include "files/load_view.h"
+#include "files/messages.h"
 #include "files/open_files.h"
 #include "files/password.h"
 #include "files/paths.h"
@@ -29,7 +30,7 @@ namespace krv {
 namespace {
 
 bool ReadFailed(App& app, int step, const std::string& name) {
-  Tell(app, "データファイルを正常に読み込めません。" + ui::IntText(step) + "\nFileName : " + name);
+  Tell(app, LoadFailedText(step, name));
   return false;
 }
 
@@ -56,11 +57,10 @@ bool EarlierReadable(App& app, ByteSource& src, const std::string& name) {
   WipePassword(scratch->Password);
   if (result.kind == EarlierReadResult::kOk) return true;
   if (result.kind == EarlierReadResult::kBadVersion) {
-    Tell(app, "不正なデータファイルです。(1)");
+    Tell(app, kBadEarlierVersion);
     return false;
   }
-  Tell(app, "データファイルを正常に読み込めません。\nError Code : " + ui::IntText(result.step) +
-                  "\nFileName(Ver.1x) : " + name);
+  Tell(app, EarlierLoadFailedText(result.step, name));
   return false;
 }
 
@@ -96,7 +96,7 @@ bool DataFileReadable(App& app, const std::string& path, const std::string& name
   ReadDataVer(r, front.head.DataVer);
   if (front.head.DataVer == kDataVerEarlier) return EarlierReadable(app, src, name);
   if (front.head.DataVer != kDataVer) {
-    Tell(app, "不正なデータファイルです。(2)");
+    Tell(app, kBadDataVersion);
     return false;
   }
   int step = ReadFrontAfterVersion(r, front);
@@ -122,7 +122,7 @@ void ShowSwitchedSheet(App& app) {
   Toolbar2View(app);
   DispBinder(app);
   SelectShownItem(app);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
 }
 
 void ShowBinderListText(App& app) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "files/binder_entry.h"
+#include "files/messages.h"
 #include "files/open_files.h"
 #include "files/reader.h"
 #include "files/writer.h"
@@ -74,7 +75,7 @@ void cmbBinder_Click(App& app) {
   auto& list = m.cmbBinder;
   const int index = list.ListIndex;
   if (index < 0 || index >= list.ListCount()) {
-    Tell(app, "データファイルを選択してください。");
+    Tell(app, kChooseDataFile);
     return;
   }
   const std::string chosen = list.List()[static_cast<std::size_t>(index)];

@@ -13,6 +13,7 @@
 #include "files/earlier_convert.h"
 #include "files/frm_login.h"
 #include "files/load_view.h"
+#include "files/messages.h"
 #include "files/open_files.h"
 #include "files/password.h"
 #include "files/reader.h"
@@ -56,10 +57,11 @@ bool AskPassword(App& app, Sheet& imported) {
   std::swap(s.Password, imported.Password);
   s.LoginMode = 0;
   s.LoginOK = 0;
-  app.host.SetMousePointer(ui::kPointerDefault);
-  app.host.ShowModal(app.Dialog<FrmLogin>(), &app.frmMain);
-  app.frmMain.Refresh();
-  app.host.SetMousePointer(ui::kPointerHourglass);
+  {
+    const HourglassPause pause(app);
+    app.host.ShowModal(app.Dialog<FrmLogin>(), &app.frmMain);
+    app.frmMain.Refresh();
+  }
   std::swap(s.UserName, imported.UserName);
   std::swap(s.Password, imported.Password);
   imported.LoginMode = 0;
@@ -75,7 +77,7 @@ void ShowViewpointNames(App& app) {
     const std::string name = ui::Trim(app.s.Head.Kanten[v]);
     if (v < 4)
       for (int t = 0; t < kTerms; ++t)
-        if (auto* b = m.Toolbar2.ButtonAt(8 * t + v + 2)) b->ToolTipText = name + "のデータを表示";
+        if (auto* b = m.Toolbar2.ButtonAt(8 * t + v + 2)) b->ToolTipText = name + kViewpointDataTip;
     m.SetViewpointCaptions(v, name);
   }
 }
@@ -131,7 +133,7 @@ void ApplyStudentRows(App& app) {
 
 void ShowImportedSheet(App& app) {
   FrmMain& m = app.frmMain;
-  m.mnuProtect.Caption = app.s.Head.Protect != 0 ? "保護解除(&P)" : "保護(&P)";
+  m.mnuProtect.Caption = app.s.Head.Protect != 0 ? kUnprotectCaption : kProtectCaption;
   ShowViewpointNames(app);
   ShowViewpointCount(app);
   ApplyEarlierViewChecks(app);
@@ -144,10 +146,9 @@ void ShowImportedSheet(App& app) {
 // file open, an empty sheet, the menus' ticks and the grid's looks from it.
 int16_t Fail(App& app, int step) {
   CloseDataFile(app);
-  app.host.SetMousePointer(ui::kPointerDefault);
+  const HourglassPause pause(app);
   if (step != kNoMessage)
-    Tell(app, "データファイルを正常に読み込めません。\nError Code : " + ui::IntText(step) +
-                     "\nFileName(Ver.1x) : " + app.s.DataFileName);
+    Tell(app, EarlierLoadFailedText(step, app.s.DataFileName));
   ResetAfterFailedLoad(app);
   ApplyEarlierViewChecks(app);
   ApplyLoadedFonts(app);
@@ -173,7 +174,7 @@ std::unique_ptr<Sheet> ReadInto(App& app, const std::string& path, int16_t& fail
       ReadEarlierFile(reader, *fresh, [&app](Sheet& imported) { return AskPassword(app, imported); });
   if (result.kind == EarlierReadResult::kOk) return fresh;
   WipePassword(fresh->Password);
-  if (result.kind == EarlierReadResult::kBadVersion) Tell(app, "不正なデータファイルです。(1)");
+  if (result.kind == EarlierReadResult::kBadVersion) Tell(app, kBadEarlierVersion);
   failed = Fail(app, result.kind == EarlierReadResult::kFailed ? result.step : kNoMessage);
   return nullptr;
 }

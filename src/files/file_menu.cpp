@@ -1,5 +1,6 @@
 #include "files/file_menu.h"
 
+#include "files/messages.h"
 #include "files/new_sheet.h"
 
 #include "files/binder.h"
@@ -28,7 +29,7 @@ constexpr int kMruEntries = 6;
 // keep is never thrown away.
 bool SavePrompt(App& app) {
   if (app.s.Modified == 0) return true;
-  switch (app.host.MsgBox("ファイルを保存しますか。", ui::Buttons::YesNoCancel, ui::Icon::None, "KRV")) {
+  switch (app.host.MsgBox(kAskSave, ui::Buttons::YesNoCancel, ui::Icon::None, "KRV")) {
     case ui::Answer::Cancel: return false;
     case ui::Answer::Yes: return FileSave(app) == 1;
     default: return true;
@@ -72,15 +73,15 @@ void ShowOpenedSheet(App& app) {
   grid.SetTopRow(grid.FixedRows());
   grid.SetLeftCol(grid.FixedCols());
   DispBinder(app);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
 }
 
 int FileSave(App& app) {
   if (app.s.DataFileName.empty()) return FileSaveAs(app);
   GridT2KRV(app);
-  Grid2KRV(app, 1);
+  Grid2KRV(app, ReadMode::RosterColumns);
   const int saved = SaveData(app);
-  DispData(app, 1);
+  DispData(app, DispMode::AfterRoster);
   return saved;
 }
 
@@ -98,7 +99,7 @@ int FileSaveAs(App& app) {
   const std::string path = AbsolutePath(app.host, *chosen);
   const std::string folder = FolderOf(path);
   if (path.empty() || folder.size() == path.size()) {
-    Tell(app, "指定に誤りがあります。");
+    Tell(app, kBadFileName);
     return 0;
   }
 
@@ -110,12 +111,12 @@ int FileSaveAs(App& app) {
   int saved = 0;
   if (const int err = OpenDataFile(app, path, true); err != 0) {
     // Reported as a failed save: the sheet stays named, with no file open.
-    Tell(app, "データファイルを保存できませんでした。" + ui::IntText(err));
+    Tell(app, DataSaveFailedText(err));
   } else {
     GridT2KRV(app);
-    Grid2KRV(app, 1);
+    Grid2KRV(app, ReadMode::RosterColumns);
     saved = SaveData(app);
-    DispData(app, 1);
+    DispData(app, DispMode::AfterRoster);
   }
   SetMainCaption(app, true);
   app.frmMain.Refresh();
@@ -144,7 +145,7 @@ void mnuFileNew_Click(App& app) {
   ResetForNewSheet(app, 0);
   ShowEmptySheet(app);
   SetMainCaption(app, true);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
 }
 
 void mnuFileOpen_Click(App& app) {
@@ -177,8 +178,8 @@ void mnuFileClose_Click(App& app) {
   InitData(app, 0);
   ShowEmptySheet(app);
   DispBinder(app);
-  DispData(app, 0);
-  m.mnuProtect.Caption = "保護(&P)";
+  DispData(app, DispMode::AllColumns);
+  m.mnuProtect.Caption = kProtectCaption;
 }
 
 void mnuFileExit_Click(App& app) {

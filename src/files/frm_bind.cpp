@@ -11,6 +11,7 @@
 #include "files/binder_entry.h"
 #include "files/binder_file.h"
 #include "files/file_menu.h"
+#include "files/messages.h"
 #include "files/open_files.h"
 #include "files/safe_write.h"
 #include "files/paths.h"
@@ -24,7 +25,6 @@ namespace krv {
 namespace {
 
 constexpr const char* kNoBinderName = "バインダファイル名を設定してください。";
-constexpr const char* kNoSelection = "データファイルを選択してください。";
 
 bool Ask(App& app, const std::string& text) {
   return app.host.MsgBox(text, ui::Buttons::YesNo, ui::Icon::None, "KRV") == ui::Answer::Yes;
@@ -64,8 +64,6 @@ Found Probe(const std::string& path, int& err) {
   ::close(fd);
   return st.st_size > 0 ? Found::Readable : Found::Missing;
 }
-
-std::string WriteFailed(int err) { return "バインダを保存できませんでした。" + ui::IntText(err); }
 
 }  // namespace
 
@@ -127,7 +125,7 @@ std::optional<std::string> FrmBind::AskFile(const char* title, bool binder) {
   ui::FileDialogSpec request;
   request.title = title;
   if (binder) {
-    request.filters = {{"ﾊﾞｲﾝﾀﾞ File", "*.BND *.bnd"}, {"All Files", "*"}};
+    request.filters = {{kBinderFilterName, "*.BND *.bnd"}, {"All Files", "*"}};
     request.defaultExt = "BND";
   } else {
     request.filters = {{"Data File", "*.KRV *.krv *.DAT *.dat"}, {"All Files", "*"}};
@@ -143,7 +141,7 @@ std::optional<std::string> FrmBind::AskFile(const char* title, bool binder) {
   dialogFileName_ = *chosen;
   const std::string path = AbsolutePath(app_.host, *chosen);
   if (FolderOf(path).size() == path.size()) {  // no file named
-    Tell(app_, "指定に誤りがあります。");
+    Tell(app_, kBadFileName);
     return std::nullopt;
   }
   return path;
@@ -153,7 +151,7 @@ void FrmBind::cmdBinderOpen_Click() {
   Sheet& s = app_.s;
   CloseBinderFile(app_);
   lstBinder.ClearList();
-  const std::optional<std::string> path = AskFile("バインダを開く", true);
+  const std::optional<std::string> path = AskFile(kOpenBinderTitle, true);
   if (!path) return;
   const std::string folder = FolderOf(*path);
   std::string name = path->substr(folder.size());
@@ -195,14 +193,14 @@ int FrmBind::BinderOpen() {
   if (found != Found::Readable) {
     if (!Ask(app_, "バインダが見つかりません。\n新規バインダですか？")) return 0;
     if (found == Found::Unreadable) {  // a file that is there is not replaced unread
-      Tell(app_, WriteFailed(err));
+      Tell(app_, BinderSaveFailedText(err));
       return 0;
     }
     return CreateBinder(path) ? 1 : 0;
   }
 
   if (OpenBinderFile(app_, path, false) != 0) {
-    Tell(app_, "バインダ読み込み中にエラーが発生しました。");
+    Tell(app_, kBinderReadError);
     return 0;
   }
   FdSource src(Files(app_).bindFd);
@@ -222,7 +220,7 @@ bool FrmBind::CreateBinder(const std::string& path) {
   OpenFiles& f = Files(app_);
   int fd = -1;
   if (const int err = ReplaceFileContents(path, false, fd, BuildBinderImage({}), f.failHook)) {
-    Tell(app_, WriteFailed(err));
+    Tell(app_, BinderSaveFailedText(err));
     return false;
   }
   f.bindFd = fd;
@@ -234,7 +232,7 @@ bool FrmBind::CreateBinder(const std::string& path) {
 bool FrmBind::WriteBinder(const std::vector<std::string>& names) {
   OpenFiles& f = Files(app_);
   if (const int err = ReplaceFileContents(f.bindPath, f.bindLink, f.bindFd, BuildBinderImage(names), f.failHook)) {
-    Tell(app_, WriteFailed(err));
+    Tell(app_, BinderSaveFailedText(err));
     return false;
   }
   return true;
@@ -247,7 +245,7 @@ void FrmBind::FillList() {
   const bool complete = src.ok() && ReadBinderHead(r, contents) && ReadBinderEntries(r, contents);
   for (const auto& name : contents.entries) lstBinder.AddItem(name);
   if (lstBinder.ListCount() > 0) lstBinder.ListIndex = 0;
-  if (!complete) Tell(app_, "バインダ読み込み中にエラーが発生しました。");
+  if (!complete) Tell(app_, kBinderReadError);
 }
 
 int FrmBind::BinderSave() {
@@ -266,7 +264,7 @@ void FrmBind::Choose(int action, const std::string& file) {
 void FrmBind::cmdOpen_Click() {
   const int index = lstBinder.ListIndex;
   if (index < 0 || index >= lstBinder.ListCount()) {
-    Tell(app_, kNoSelection);
+    Tell(app_, kChooseDataFile);
     return;
   }
   const std::string name = lstBinder.List()[static_cast<std::size_t>(index)];
@@ -324,7 +322,7 @@ void FrmBind::cmdSet_Click() {
 void FrmBind::cmdRemove_Click() {
   const int index = lstBinder.ListIndex;
   if (index < 0 || index >= lstBinder.ListCount()) {
-    Tell(app_, kNoSelection);
+    Tell(app_, kChooseDataFile);
     return;
   }
   const std::vector<std::string> before = lstBinder.List();

@@ -4,6 +4,7 @@
 
 #include "files/password.h"
 #include "sheet/app.h"
+#include "sheet/message.h"
 #include "ui/text.h"
 
 namespace krv {
@@ -86,8 +87,7 @@ void FrmLogin::setOK() {
     ConfirmStage = 1;
     WipeBox(txtPassword);
     txtPassword.PasswordChar = "*";
-    app_.host.MsgBox("パスワードの確認を行います。もう一度入力してください。\nなおパスワードの表示をしません。",
-                     ui::Buttons::OK, ui::Icon::None, "KRV");
+    Tell(app_, "パスワードの確認を行います。もう一度入力してください。\nなおパスワードの表示をしません。");
     txtPassword.SetFocus();
     return;
   }
@@ -102,7 +102,7 @@ void FrmLogin::setOK() {
 }
 
 void FrmLogin::retry(const char* message) {
-  app_.host.MsgBox(message, ui::Buttons::OK, ui::Icon::None, "KRV");
+  Tell(app_, message);
   txtPassword.SetFocus();
   txtPassword.SelStart = 0;
   txtPassword.SelLength = static_cast<int>(ui::CodePoints(txtPassword.Text.get()));

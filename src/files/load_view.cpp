@@ -16,7 +16,7 @@ void ShowLoadedViewpoints(App& app) {
   for (int t = 0; t < kTerms; ++t) {
     auto items = m.TermSubItems(t);
     for (int v = 0; v < kViewpoints; ++v)
-      if (auto* b = m.Toolbar2.ButtonAt(8 * t + v + 2)) b->ToolTipText = ui::Trim(s.Head.Kanten[v]) + "のデータを表示";
+      if (auto* b = m.Toolbar2.ButtonAt(8 * t + v + 2)) b->ToolTipText = ui::Trim(s.Head.Kanten[v]) + kViewpointDataTip;
     items[3]->Visible = count >= 4;
     items[4]->Visible = count == 5;
     if (auto* b = m.Toolbar2.ButtonAt(8 * t + 5)) b->Visible = count >= 4;

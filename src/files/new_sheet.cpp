@@ -33,7 +33,7 @@ void ResetForNewSheet(App& app, int keepRoster) {
   if (classHidden) s.Disp.ColWid[1] = 0;
   if (sexHidden) s.Disp.ColWid[2] = 0;
   ShowLoadedViewpoints(app);
-  app.frmMain.mnuProtect.Caption = "保護(&P)";  // the reset has switched the protection off
+  app.frmMain.mnuProtect.Caption = kProtectCaption;  // the reset has switched the protection off
 }
 
 void ShowNewFileOfBinder(App& app) {
@@ -44,7 +44,7 @@ void ShowNewFileOfBinder(App& app) {
   SetItem(app);
   Toolbar2View(app);
   Calc(app);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
   s.BindAddPending = 1;
   s.Modified = 1;
 }

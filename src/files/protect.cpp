@@ -8,9 +8,9 @@ namespace krv {
 void mnuProtect_Click(App& app) {
   Sheet& s = app.s;
   auto& item = app.frmMain.mnuProtect;
-  if (item.Caption.get() != "保護(&P)") {
+  if (item.Caption.get() != kProtectCaption) {
     s.Head.Protect = 0;
-    item.Caption = "保護(&P)";
+    item.Caption = kProtectCaption;
   } else {
     s.LoginMode = 1;
     s.LoginOK = 0;
@@ -18,7 +18,7 @@ void mnuProtect_Click(App& app) {
     app.frmMain.Refresh();
     if (s.LoginOK != 0) {
       s.Head.Protect = 1;
-      item.Caption = "保護解除(&P)";
+      item.Caption = kUnprotectCaption;
     } else {
       s.Head.Protect = 0;
     }

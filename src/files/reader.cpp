@@ -11,8 +11,10 @@
 #include "files/frm_login.h"
 #include "files/import_hook.h"
 #include "files/load_view.h"
+#include "files/messages.h"
 #include "files/open_files.h"
 #include "files/password.h"
+#include "files/paths.h"
 #include "files/recent_files.h"
 #include "files/recovery.h"
 #include "sheet/hourglass.h"
@@ -34,16 +36,11 @@ namespace {
 // version or a password given up), then the empty sheet.
 int LoadFailed(App& app, int step, bool withMessage) {
   CloseDataFile(app);
-  app.host.SetMousePointer(ui::kPointerDefault);
+  const HourglassPause pause(app);
   if (withMessage)
-    Tell(app, "データファイルを正常に読み込めません。" + ui::IntText(step) + "\nFileName : " + app.s.DataFileName);
+    Tell(app, LoadFailedText(step, app.s.DataFileName));
   ResetAfterFailedLoad(app);
   return 0;
-}
-
-std::string FolderWithSeparator(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 // Step 1: the file to read, from the open dialog or as the caller named it.
@@ -59,17 +56,13 @@ bool ChooseFile(App& app, int mode) {
     app.frmMain.Refresh();
     if (!chosen) return false;
     s.DataPath = *chosen;
-    s.DataDir = FolderWithSeparator(s.DataPath);
+    s.DataDir = FolderOf(s.DataPath);
     s.DataFileName = s.DataPath.substr(s.DataDir.size());
     if (!s.DataDir.empty()) app.host.SetCurrentDir(s.DataDir);
     return true;
   }
   s.DataPath = s.DataFileName.find('/') != std::string::npos ? s.DataFileName : s.DataDir + s.DataFileName;
-  if (!s.DataPath.empty() && s.DataPath[0] != '/') {
-    std::string cwd = app.host.CurrentDir();
-    if (cwd.empty() || cwd.back() != '/') cwd += '/';
-    s.DataPath = cwd + s.DataPath;
-  }
+  if (!s.DataPath.empty()) s.DataPath = AbsolutePath(app.host, s.DataPath);
   return true;
 }
 
@@ -88,10 +81,11 @@ int TestRead(const std::string& path) {
 bool Login(App& app) {
   app.s.LoginMode = 0;
   app.s.LoginOK = 0;
-  app.host.SetMousePointer(ui::kPointerDefault);
-  app.host.ShowModal(app.Dialog<FrmLogin>(), &app.frmMain);
-  app.frmMain.Refresh();
-  app.host.SetMousePointer(ui::kPointerHourglass);
+  {
+    const HourglassPause pause(app);
+    app.host.ShowModal(app.Dialog<FrmLogin>(), &app.frmMain);
+    app.frmMain.Refresh();
+  }
   return app.s.LoginOK != 0;
 }
 
@@ -146,7 +140,7 @@ Outcome ReadSheet(App& app, int fd, bool copy) {
   if (front.head.DataVer != kDataVer) {
     if (copy) return {kStepHead, true};
     if (front.head.DataVer == kDataVerEarlier) return {kEarlierFormat, false};
-    Tell(app, "不正なデータファイルです。(2)");
+    Tell(app, kBadDataVersion);
     return {kStepHead, false};
   }
   const int frontStep = ReadFrontAfterVersion(r, front);
@@ -160,9 +154,9 @@ Outcome ReadSheet(App& app, int fd, bool copy) {
 
   if (front.head.Protect != 0) {
     if (!Login(app)) return {kStepPassword, false};
-    m.mnuProtect.Caption = "保護解除(&P)";
+    m.mnuProtect.Caption = kUnprotectCaption;
   } else {
-    m.mnuProtect.Caption = "保護(&P)";
+    m.mnuProtect.Caption = kProtectCaption;
   }
 
   DataHead head = std::move(front.head);
@@ -236,7 +230,7 @@ void ResetAfterFailedLoad(App& app) {
   if (s.BindFileNo != 0) CloseBinderFile(app);
   s.DataFileName.clear();
   InitData(app, 0);
-  m.mnuProtect.Caption = "保護(&P)";  // InitData has switched the protection off
+  m.mnuProtect.Caption = kProtectCaption;  // InitData has switched the protection off
   m.Grid1.Clear();
   SetRowNum(app);
   s.RowIdx.fill(0);

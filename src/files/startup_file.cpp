@@ -1,6 +1,7 @@
 #include "files/startup_file.h"
 
 #include "files/file_menu.h"
+#include "files/messages.h"
 #include "files/open_files.h"
 #include "files/reader.h"
 #include "files/paths.h"
@@ -20,12 +21,7 @@ std::string StartupFilePath(App& app, const std::vector<std::string>& args) {
   const std::size_t small = name.find(".krv"), capital = name.find(".KRV");
   const bool named = (small != std::string::npos && small >= 1) || (capital != std::string::npos && capital >= 1);
   if (!named) return {};
-  if (name[0] != '/') {
-    std::string cwd = app.host.CurrentDir();
-    if (cwd.empty() || cwd.back() != '/') cwd += '/';
-    name = cwd + name;
-  }
-  return name;
+  return AbsolutePath(app.host, name);
 }
 
 void OpenStartupFile(App& app, const std::vector<std::string>& args) {
@@ -42,7 +38,7 @@ void OpenStartupFile(App& app, const std::vector<std::string>& args) {
 
 bool ClosingPrompt(App& app) {
   if (app.s.Modified == 0) return true;
-  if (app.host.MsgBox("ファイルを保存しますか。", ui::Buttons::YesNo, ui::Icon::None, "KRV") != ui::Answer::Yes)
+  if (app.host.MsgBox(kAskSave, ui::Buttons::YesNo, ui::Icon::None, "KRV") != ui::Answer::Yes)
     return true;
   return FileSave(app) == 1;
 }

@@ -5,15 +5,16 @@
 
 #include "files/binder.h"
 #include "files/data_file_format.h"
+#include "files/messages.h"
 #include "files/open_files.h"
 #include "files/password.h"
 #include "files/recent_files.h"
 #include "files/recovery.h"
 #include "files/safe_write.h"
 #include "sheet/app.h"
+#include "sheet/message.h"
 #include "ui/regular_file.h"
 #include "ui/text.h"
-#include "sheet/message.h"
 
 namespace krv {
 
@@ -91,7 +92,7 @@ InPlaceGuard RecoveryGuard(App& app) {
 
 int SaveFailed(App& app, int err) {
   CloseDataFile(app);
-  app.host.MsgBox("データファイルを保存できませんでした。" + ui::IntText(err), ui::Buttons::OK, ui::Icon::None, "KRV");
+  Tell(app, DataSaveFailedText(err));
   app.frmMain.SetStatus("");
   return 0;
 }
@@ -103,8 +104,7 @@ int SaveData(App& app) {
   auto& m = app.frmMain;
   OpenFiles& files = Files(app);
   if (s.DataFileName.empty() || s.DataFileNo == 0 || files.dataFd < 0) {
-    app.host.MsgBox("ファイル名が指定されていないか、\nファイルが開かれていません。", ui::Buttons::OK, ui::Icon::None,
-                    "KRV");
+    Tell(app, "ファイル名が指定されていないか、\nファイルが開かれていません。");
     return 0;
   }
   if (Refused(app)) return 0;

@@ -11,6 +11,7 @@
 #include "printing/printer_setup.h"
 #include "sheet/app.h"
 #include "sheet/dialog_position.h"
+#include "sheet/message.h"
 #include "ui/text.h"
 
 namespace krv {
@@ -204,20 +205,20 @@ void FrmPrint::restoreCopies() {
 }
 
 void FrmPrint::refuse(const std::string& text) {
-  app_.host.MsgBox(text, ui::Buttons::OK, ui::Icon::None, "KRV");
+  Tell(app_, text);
 }
 
 bool FrmPrint::acceptMargin(int index) {
   const auto v = ui::BoxNumber(txtMargin[index].Text.get());
   if (v && *v >= 0 && *v <= kMaxMarginMm) return true;
-  refuse("余白は 0 から " + std::to_string(static_cast<int>(kMaxMarginMm)) + " までの数値（mm単位）で入力してください。");
+  refuse(MillimetreRangeText("余白", std::to_string(static_cast<int>(kMaxMarginMm))));
   txtMargin[index].Text = ui::PlainNumberText(static_cast<float>(margin_[index]));
   return false;
 }
 
 bool FrmPrint::acceptCopies() {
   if (ui::BoxWholeNumber(txtCopies.Text.get(), 1, kMaxCopies)) return true;
-  refuse("印刷部数は 1 から " + std::to_string(kMaxCopies) + " までの整数で入力してください。");
+  refuse(WholeNumberRangeText("印刷部数", 1, kMaxCopies));
   txtCopies.Text = std::to_string(copies_);
   return false;
 }

@@ -24,7 +24,7 @@ void mnuFilePrint_Click(App& app) {
 
 void mnuFilePrintPreview_Click(App& app) {
   if (app.s.RowIdx[0] < 1) return;
-  Grid2KRV(app, 1);
+  Grid2KRV(app, ReadMode::RosterColumns);
   GridT2KRV(app);
   app.host.ShowModeless(app.Dialog<FrmPreview>(), &app.frmMain);
   app.frmMain.Refresh();

@@ -8,6 +8,7 @@
 #include "sheet/hourglass.h"
 #include "sheet/app.h"
 #include "sheet/init.h"
+#include "sheet/message.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
 #include "ui/text.h"
@@ -171,7 +172,7 @@ std::string LengthRangeMessage(const std::string& subject) {
   // The largest tenth of a millimetre that still rounds into the range.
   const auto tenths = static_cast<int32_t>(std::floor((kMaxLengthTwips + 0.5) / kTwipsPerMm * 10));
   const std::string largest = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-  return subject + "は 0 から " + largest + " までの数値（mm単位）で入力してください。";
+  return MillimetreRangeText(subject, largest);
 }
 
 void mnuColAlign_Click(App& app, int index) {

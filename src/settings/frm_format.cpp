@@ -5,6 +5,7 @@
 
 #include "settings/format_commands.h"
 #include "sheet/app.h"
+#include "sheet/message.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
 #include "ui/text.h"
@@ -69,8 +70,7 @@ void FrmFormat::cmdOK_Click() {
   if (chkSyousuuKeta.Value != 0) {
     const double d = std::nearbyint(ui::Val(txtSyousuu.Text.get()) + 1);
     if (!(d >= 1 && d <= 6)) {
-      app_.host.MsgBox("小数点以下の桁数は 0 から 5 までの数値で入力してください。", ui::Buttons::OK, ui::Icon::None,
-                       "KRV");
+      Tell(app_, "小数点以下の桁数は 0 から 5 までの数値で入力してください。");
       txtSyousuu.SetFocusSelectingAll();
       return;
     }
@@ -105,7 +105,7 @@ void mnuFormat_Click(App& app) {
     code = static_cast<int16_t>(konma * 1000 + syousuu * 10 + code % 10);
   }
   Toolbar1View(app);
-  DispData(app, 1);
+  DispData(app, DispMode::AfterRoster);
   s.Modified = 1;
 }
 

@@ -271,7 +271,7 @@ void FrmSettei::chk3G_Click() {
 
 void FrmSettei::cmdColPpt_Click() {
   ColDefSetAttributes(app_.s, ColDefSetFrom::SetteiDialog);
-  DispData(app_, 0);
+  DispData(app_, DispMode::AllColumns);
 }
 
 void FrmSettei::cmdCnct_Click() { RegisterFileAssociation(app_.host, ProgramFilePath(app_.host)); }

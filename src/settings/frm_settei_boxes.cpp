@@ -8,6 +8,7 @@
 #include "settings/control_events.h"
 #include "settings/frm_settei.h"
 #include "sheet/app.h"
+#include "sheet/message.h"
 #include "ui/text.h"
 
 namespace krv {
@@ -155,9 +156,7 @@ bool FrmSettei::acceptViewNum() {
 }
 
 void FrmSettei::refuse(const std::string& what, const ui::SpinButton& spin, ui::TextBox& box) {
-  app_.host.MsgBox(what + "は " + std::to_string(spin.Min) + " から " + std::to_string(spin.Max) +
-                       " までの整数で入力してください。",
-                   ui::Buttons::OK, ui::Icon::None, "KRV");
+  Tell(app_, WholeNumberRangeText(what, spin.Min, spin.Max));
   SetTextEvent(box, std::to_string(spin.Value.get()));
 }
 

@@ -5,6 +5,7 @@
 #include "settings/format_commands.h"
 #include "sheet/hourglass.h"
 #include "sheet/app.h"
+#include "sheet/message.h"
 #include "sheet/undo.h"
 #include "ui/text.h"
 
@@ -70,7 +71,7 @@ void mnuRowHeight_Click(App& app) {
   }
   const std::optional<int32_t> height = TwipsFromMillimetres(*answer);
   if (!height) {
-    app.host.MsgBox(LengthRangeMessage("行の高さ"), ui::Buttons::OK, ui::Icon::None, "KRV");
+    Tell(app, LengthRangeMessage("行の高さ"));
     return;
   }
   PushHeightUndo(app, *span);

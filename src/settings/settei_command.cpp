@@ -19,7 +19,7 @@ void viewpointNames(App& app) {
   for (int t = 0; t < kTerms; ++t)
     for (int v = 0; v < kViewpoints; ++v)
       if (auto* b = m.Toolbar2.ButtonAt(8 * t + v + 2))
-        b->ToolTipText = ui::Trim(s.Head.Kanten[v]) + "のデータを表示";
+        b->ToolTipText = ui::Trim(s.Head.Kanten[v]) + kViewpointDataTip;
   for (int v = 0; v < kViewpoints; ++v) m.SetViewpointCaptions(v, ui::Trim(s.Head.Kanten[v]));
   for (int t = 0; t < kTerms; ++t)
     for (int v = 0; v < kViewpoints; ++v) {
@@ -77,7 +77,7 @@ void mnuSettei_Click(App& app) {
   ApplyEvaluationMode(app);
   Toolbar2View(app);
   Calc(app);
-  DispData(app, 0);
+  DispData(app, DispMode::AllColumns);
   app.s.Modified = 1;
 }
 

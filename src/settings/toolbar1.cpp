@@ -64,7 +64,7 @@ void Syousuu(App& app, int delta) {
     code = static_cast<int16_t>(std::clamp(thousands * 1000 + decimals * 10 + units, -32768, 32767));
   }
   Toolbar1View(app);
-  DispData(app, 1);
+  DispData(app, DispMode::AfterRoster);
   s.Modified = 1;
 }
 
@@ -87,7 +87,7 @@ void ColLock(App& app) {
   Toolbar1View(app);
   if (recalc) {
     Calc(app);
-    DispData(app, 1);
+    DispData(app, DispMode::AfterRoster);
   }
   s.Modified = 1;
 }

@@ -5,6 +5,7 @@
 #include "settings/format_commands.h"
 #include "sheet/hourglass.h"
 #include "sheet/app.h"
+#include "sheet/message.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
 #include "ui/text.h"
@@ -94,7 +95,7 @@ void mnuColWidth_Click(App& app) {
   }
   const std::optional<int32_t> width = TwipsFromMillimetres(*answer);
   if (!width) {
-    app.host.MsgBox(LengthRangeMessage("列幅"), ui::Buttons::OK, ui::Icon::None, "KRV");
+    Tell(app, LengthRangeMessage("列幅"));
     return;
   }
   PushWidthUndo(app, *span);

@@ -154,19 +154,19 @@ void WriteRow(App& app, int row, int slot, int first, const cells::TagSources& t
 
 }  // namespace
 
-void DispData(App& app, int mode) {
+void DispData(App& app, DispMode mode) {
   Sheet& s = app.s;
   ui::Grid& grid = app.frmMain.Grid1;
   Hourglass hourglass(app);
   app.frmMain.SetStatus("データ更新中");
   grid.SetRedraw(false);
   const int n = s.RosterCount();
-  if (mode == 0 && grid.Rows() < n + 2) {
+  if (mode == DispMode::AllColumns && grid.Rows() < n + 2) {
     // The roster needs more rows than the grid has: back to the full grid.
     grid.SetRows(kGridRows);
     SetRowNum(app);
   }
-  const int first = mode == 0 ? 1 : 5;
+  const int first = mode == DispMode::AllColumns ? 1 : 5;
   const cells::TagSources tags = cells::ColumnTagSources(s, LastColumn(app));
   cells::CellBuffer buf;
   cells::NumberTextMemo memo;

@@ -13,6 +13,12 @@
 
 namespace krv {
 
+// The File menu's protection item: the command it runs next.
+inline constexpr const char* kProtectCaption = "保護(&P)";
+inline constexpr const char* kUnprotectCaption = "保護解除(&P)";
+// Follows a viewpoint's name on the data toolbar's tooltips.
+inline constexpr const char* kViewpointDataTip = "のデータを表示";
+
 using ui::MenuItem;
 
 class FrmMain : public ui::Form {
@@ -36,7 +42,7 @@ class FrmMain : public ui::Form {
   MenuItem mnuFileSaveAs{"mnuFileSaveAs", "名前を付けて保存(&A)..."};
   MenuItem mnuFileBar2{"mnuFileBar2"};
   MenuItem mnuSettei{"mnuSettei", "設定(&T)..."};
-  MenuItem mnuProtect{"mnuProtect", "保護(&P)"};
+  MenuItem mnuProtect{"mnuProtect", kProtectCaption};
   MenuItem mnuFileBar3{"mnuFileBar3"};
   MenuItem mnuFilePageSetup{"mnuFilePageSetup", "ﾌﾟﾘﾝﾀ設定(&U)..."};
   MenuItem mnuFilePrintPreview{"mnuFilePrintPreview", "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"};

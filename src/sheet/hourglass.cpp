@@ -14,4 +14,10 @@ void Hourglass::Release() {
   if (--app_.hourglassDepth == 0) app_.host.SetMousePointer(ui::kPointerDefault);
 }
 
+HourglassPause::HourglassPause(App& app) : app_(app) { app_.host.SetMousePointer(ui::kPointerDefault); }
+
+HourglassPause::~HourglassPause() {
+  if (app_.hourglassDepth > 0) app_.host.SetMousePointer(ui::kPointerHourglass);
+}
+
 }  // namespace krv

@@ -23,4 +23,18 @@ class Hourglass {
   bool held_ = true;
 };
 
+// The arrow while the user is asked something in the middle of a long
+// operation (a password, a failure's message); when the pause ends the
+// hourglass comes back if an operation still runs.
+class HourglassPause {
+ public:
+  explicit HourglassPause(App& app);
+  ~HourglassPause();
+  HourglassPause(const HourglassPause&) = delete;
+  HourglassPause& operator=(const HourglassPause&) = delete;
+
+ private:
+  App& app_;
+};
+
 }  // namespace krv

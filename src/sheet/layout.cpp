@@ -4,6 +4,7 @@
 
 #include "sheet/hourglass.h"
 #include "sheet/app.h"
+#include "sheet/message.h"
 #include "sheet/sync.h"
 #include "ui/text.h"
 
@@ -129,7 +130,7 @@ void SetItem(App& app) {
   ui::Grid& grid = m.Grid1;
   Hourglass hourglass(app);
   const int oldCol = grid.Col(), oldRow = grid.Row();
-  m.SetStatus("しばらくお待ちください");
+  m.SetStatus(kPleaseWait);
   const ViewFlags flags = ReadViewFlags(m);
   grid.SetRedraw(false);
 

@@ -9,6 +9,7 @@
 #include "sheet/hourglass.h"
 #include "sheet/app.h"
 #include "sheet/cells.h"
+#include "sheet/message.h"
 #include "sheet/sync.h"
 #include "ui/text.h"
 
@@ -132,7 +133,7 @@ void Grid1L2KRV(App& app, int row) {
   const int slot = SlotOf(s, p);
   if (slot == 0) {
     grid.SetRedraw(true);
-    app.host.MsgBox(kNoFreeSlot, ui::Buttons::OK, ui::Icon::None, "KRV");
+    Tell(app, kNoFreeSlot);
     return;
   }
   if (!hadRecord && s.RowIdx[0] < p) {
@@ -148,17 +149,18 @@ void Grid1L2KRV(App& app, int row) {
   grid.SetRedraw(true);
 }
 
-void Grid2KRV(App& app, int mode) {
+void Grid2KRV(App& app, ReadMode mode) {
   Sheet& s = app.s;
   ui::Grid& grid = app.frmMain.Grid1;
   Hourglass hourglass(app);
   grid.SetRedraw(false);
   const int n = s.RosterCount();
   const int last = LastColumn(app);
-  // Mode 1 takes the records as the truth from column 5 on (the grid shows
-  // them formatted) and reads only the roster columns; mode 0 reads every
-  // cell, because a command has just written texts.
-  const int lastRead = mode == 1 ? std::min(last, 5) : last;
+  // The roster columns alone take the records as the truth from column 5 on
+  // (the grid shows them formatted); all columns read every cell, because a
+  // command has just written texts.
+  const bool rosterOnly = mode == ReadMode::RosterColumns;
+  const int lastRead = rosterOnly ? std::min(last, 5) : last;
   bool refused = false;
   std::vector<int> fresh;  // grid rows that get their record here
   cells::CellBuffer shown;
@@ -173,17 +175,17 @@ void Grid2KRV(App& app, int mode) {
     if (!hadRecord) fresh.push_back(p + 1);
     StudentRec& rec = s.Student[slot];
     ReadRow(app, p + 1, rec, 1, lastRead, tags, shown);
-    if (mode == 1)
+    if (rosterOnly)
       for (int c = 5; c < last; ++c) TrimShownText(rec, s.ColMap[c]);
   }
-  if (mode == 1) DispData(app, 1);
+  if (rosterOnly) DispData(app, DispMode::AfterRoster);
   // A row that has just got a record shows it as stored at once, its class,
   // sex and number included ("0" where the cell was empty).
   for (int row : fresh) Disp1L(app, row);
   grid.SetRedraw(true);
   app.frmMain.SetStatus("");
   hourglass.Release();
-  if (refused) app.host.MsgBox(kNoFreeSlot, ui::Buttons::OK, ui::Icon::None, "KRV");
+  if (refused) Tell(app, kNoFreeSlot);
 }
 
 void GridT2KRV(App& app) {

@@ -12,9 +12,12 @@ struct App;
 struct Sheet;
 
 // --- records to grid
-// Mode 0 writes grid columns 1..ColCount-1 of every roster row, mode 1 only
-// columns 5..ColCount-1.
-void DispData(App& app, int mode);
+// The grid columns DispData writes in every roster row.
+enum class DispMode {
+  AllColumns,   // columns 1..ColCount-1; a grid too short for the roster gets its full rows back first
+  AfterRoster,  // columns 5..ColCount-1: the four roster columns are left as they are
+};
+void DispData(App& app, DispMode mode);
 void Disp1L(App& app, int row);
 void Disp1LClear(App& app, int row);
 // The cell text of a value under a number-format code; nullopt means the
@@ -22,7 +25,13 @@ void Disp1LClear(App& app, int row);
 std::optional<std::string> FormatNumCell(float value, int16_t code);
 
 // --- grid to records
-void Grid2KRV(App& app, int mode);
+// The grid columns Grid2KRV reads back into every roster row's record.
+enum class ReadMode {
+  AllColumns,     // every cell, because a command has just written texts
+  RosterColumns,  // columns 1..4 alone; the records stay the truth from column 5 on,
+                  // and those columns are then redisplayed (DispData, AfterRoster)
+};
+void Grid2KRV(App& app, ReadMode mode);
 void Grid1L2KRV(App& app, int row);
 void GridT2KRV(App& app);
 

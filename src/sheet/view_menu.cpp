@@ -4,6 +4,7 @@
 
 #include "sheet/app.h"
 #include "sheet/hourglass.h"
+#include "sheet/message.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
 
@@ -24,9 +25,9 @@ void toggleView(App& app, MenuItem& item, MenuItem* termItem, int16_t a1, int16_
   }
   item.Checked = !item.Checked;
   GridT2KRV(app);
-  Grid2KRV(app, 1);
+  Grid2KRV(app, ReadMode::RosterColumns);
   SetItem(app);
-  DispData(app, 1);
+  DispData(app, DispMode::AfterRoster);
   hourglass.Release();
   Toolbar2View(app);
   app.s.Modified = 1;
@@ -132,7 +133,7 @@ void mnuView3b_Click(App& app) { mnuViewSub_Click(app, 3, 7); }
 
 void Toolbar2View(App& app) {
   FrmMain& m = app.frmMain;
-  m.SetStatus("しばらくお待ちください");
+  m.SetStatus(kPleaseWait);
   for (int t = 0; t < 3; ++t) termButtonsView(app, t);
   if (ui::ToolButton* memo = m.Toolbar2.Button("ViewMemo")) memo->Value = m.mnuViewMemo.Checked.get();
   m.SetStatus("");

@@ -7,6 +7,7 @@
 
 #include "sheet/app.h"
 #include "sheet/config.h"
+#include "sheet/message.h"
 #include "sheet/sync.h"
 #include "ui/text.h"
 
@@ -76,7 +77,7 @@ void SetRowHeight(App& app) {
 void SetRowNum(App& app) {
   ui::Grid& grid = app.frmMain.Grid1;
   grid.SetRedraw(false);
-  app.frmMain.SetStatus("しばらくお待ちください");
+  app.frmMain.SetStatus(kPleaseWait);
   for (int i = 1; i <= grid.Rows() - 2; ++i) grid.SetTextMatrix(i + 1, 0, std::to_string(i));
   grid.SetRedraw(true);
 }

@@ -21,7 +21,7 @@ class ClipboardTest : public EditingTest {
     SetMarks(1, {80, 75.5f, 90});
     SetMarks(2, {NoScore, 60, 70});
     Calc(*app);
-    DispData(*app, 0);
+    DispData(*app, DispMode::AllColumns);
     host.clipboard = "before";
   }
   void SetMarks(int slot, std::initializer_list<float> marks) {
@@ -50,7 +50,7 @@ TEST_F(ClipboardTest, CopyTakesNumbersAsFormattedAndLockedColumnsToo) {
   sheet().Student[1].Score[0][0][1] = 72.456f;
   sheet().Disp.ColNumFmt[ColItem(0, 0, 1)] = 20;  // one decimal
   sheet().Disp.ColLocked[ColItem(0, 0, 1)] = 1;
-  DispData(*app, 1);
+  DispData(*app, DispMode::AfterRoster);
   Goto(2, item1);
   mnuEditCopy_Click(*app);
   EXPECT_EQ(host.clipboard, "72.5\r\n");
@@ -76,7 +76,7 @@ TEST_F(ClipboardTest, UndoOfCutOrDeleteReturnsMarksAFormatChangesOnScreen) {
   sheet().Disp.ColNumFmt[ColItem(0, 0, 2)] = 10;    // no decimals
   SetMarks(1, {1234, 75.5f, 90});
   Calc(*app);
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   for (auto command : {mnuEditCut_Click, mnuEditDel_Click}) {
     SelectMarks();
     command(*app);

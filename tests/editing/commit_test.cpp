@@ -45,7 +45,7 @@ TEST_F(CommitTest, TheUndoRecordHoldsTheOldShownText) {
   AddStudents(1);
   const int item1 = GridColOf(ColItem(0, 0, 1));
   sheet().Student[1].Score[0][0][1] = 80;
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   Enter(2, item1, "85");
   EXPECT_EQ(sheet().UndoBuf[0], " 6, 2, " + std::to_string(item1) + ", 0, 0,80\r\n");
 }
@@ -54,7 +54,7 @@ TEST_F(CommitTest, EscWritesNothing) {
   AddStudents(2);
   const int item1 = GridColOf(ColItem(0, 0, 1));
   sheet().Student[1].Score[0][0][1] = 60;
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   Enter(2, item1, "85", vk::Escape);
   EXPECT_EQ(grid().TextMatrix(2, item1), "60");
   EXPECT_EQ(sheet().Student[1].Score[0][0][1], 60.0f);
@@ -71,7 +71,7 @@ TEST_F(CommitTest, LockedColumnRefusesOnceAndChangesNothing) {
   const int item1 = GridColOf(ColItem(0, 0, 1));
   sheet().Disp.ColLocked[ColItem(0, 0, 1)] = -1;  // any non-zero value locks
   sheet().Student[1].Score[0][0][1] = 60;
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   Enter(2, item1, "85");
   ASSERT_EQ(host.MessageTexts(), std::vector<std::string>{"この列にはロックがかかっています。"});
   EXPECT_EQ(host.messages[0].title, "KRV");
@@ -111,7 +111,7 @@ TEST_F(CommitTest, EmptyEntryInALockedColumnIsRefusedToo) {
   const int item1 = GridColOf(ColItem(0, 0, 1));
   sheet().Disp.ColLocked[ColItem(0, 0, 1)] = 1;
   sheet().Student[1].Score[0][0][1] = 60;
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   Enter(2, item1, " ");
   EXPECT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(grid().TextMatrix(2, item1), "60");
@@ -122,7 +122,7 @@ TEST_F(CommitTest, EmptyOrBlankEntryClearsTheCellWithUndoAndModified) {
   AddStudents(1);
   const int item1 = GridColOf(ColItem(0, 0, 1));
   sheet().Student[1].Score[0][0][1] = 60;
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   Goto(2, item1);
   Key(vk::F2);
   EXPECT_EQ(app->frmMain.txtInput.Text.get(), "60");
@@ -135,7 +135,7 @@ TEST_F(CommitTest, EmptyOrBlankEntryClearsTheCellWithUndoAndModified) {
 
   // Blanks alone, half- or full-width, clear the cell rather than enter 0.
   sheet().Student[1].Score[0][0][1] = 50;
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   Goto(2, item1);
   Type(" ");
   SetInputText("  　");
@@ -197,7 +197,7 @@ TEST_P(NewRowTest, FillsClassSexAndNumberFromTheRowAbove) {
   if (c.aboveKumi >= 0) {
     AddStudents(20, c.aboveKumi, c.aboveSex);
     sheet().Student[20].Bangou = static_cast<int16_t>(c.aboveNumber);
-    DispData(*app, 0);
+    DispData(*app, DispMode::AllColumns);
     row = 22;
   }
   Goto(row, c.typedCol);
@@ -254,7 +254,7 @@ TEST_F(CommitTest, WeightsRowSetsTheWeightAndRecomputesEveryTotal) {
   sheet().Student[1].Score[0][0][1] = 10;
   sheet().Student[2].Score[0][0][1] = 20;
   Calc(*app);
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   Enter(0, item1, "2");
   EXPECT_EQ(sheet().Disp.ColWeight[ColItem(0, 0, 1)], 2.0f);
   EXPECT_EQ(sheet().Student[1].Score[0][0][0], 20.0f);
@@ -275,7 +275,7 @@ TEST_F(CommitTest, WeightBeyondTheFloatRangeKeepsThePreviousWeight) {
   sheet().Student[1].Score[0][0][1] = 10;
   sheet().Disp.ColWeight[ColItem(0, 0, 1)] = 2;
   Calc(*app);
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   for (const char* typed : {"1e50", "-1e39", "1d400"}) {
     Enter(0, item1, typed);
     EXPECT_EQ(sheet().Disp.ColWeight[ColItem(0, 0, 1)], 2.0f) << typed;

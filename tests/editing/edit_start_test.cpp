@@ -62,7 +62,7 @@ TEST_F(EditStartTest, MinusAndPointOfTheMainKeyboardBeginANumber) {
 
 TEST_F(EditStartTest, SpaceThenEnterWritesAnEmptyEntry) {
   sheet().Student[2].Score[0][0][1] = 40;
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   Type(" ");
   EXPECT_EQ(app->frmMain.GText1.Text.get(), "");
   Key(vk::Return);

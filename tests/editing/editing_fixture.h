@@ -143,7 +143,7 @@ class EditingTest : public AppTest<EditingHost> {
     }
     s.RowIdx[0] = static_cast<int16_t>(n);
     Calc(*app);
-    DispData(*app, 0);
+    DispData(*app, DispMode::AllColumns);
   }
 
   // The grid column that shows data column d in the present view.

@@ -78,7 +78,7 @@ TEST_F(FillsTest, SameValueFillTakesTheShownTextAndUndoTakesItBack) {
   sheet().Disp.ColNumFmt[ColItem(0, 0, 1)] = 20;  // one decimal
   sheet().Student[1].Score[0][0][1] = 72.456f;
   sheet().Student[2].Score[0][0][1] = 40;
-  DispData(*app, 1);
+  DispData(*app, DispMode::AfterRoster);
   grid().Select(2, item1, 5, item1);
   mnuFill_Click(*app);
   EXPECT_EQ(Column(item1, 2, 5), (std::vector<std::string>(4, "72.5")));

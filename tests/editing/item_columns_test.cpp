@@ -52,7 +52,7 @@ class ItemColumnsTest : public EditingTest {
     }
     SetItem(*app);
     Calc(*app);
-    DispData(*app, 0);
+    DispData(*app, DispMode::AllColumns);
   }
 
   float& Mark(int p, int t, int v, int i) { return sheet().Student[sheet().RowIdx[p]].Score[t][v][i]; }
@@ -259,7 +259,7 @@ TEST_F(ItemColumnsTest, UndoingADeletionReturnsMarksAFormatRounded) {
   Mark(2, 0, 0, 3) = 1234.25f;
   Mark(3, 0, 0, 3) = NoScore;
   Calc(*app);
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   ASSERT_EQ(grid().TextMatrix(2, GridColOf(ColItem(0, 0, 3))), "73");
   const std::string before = Snapshot(0, 0);
   SelectItems(0, 0, 3, 3);
@@ -325,7 +325,7 @@ TEST_F(ItemColumnsTest, DeletionRefusals) {
 TEST_F(ItemColumnsTest, AMarkShownWithThousandsSeparatorsReturnsWhole) {
   sheet().Disp.ColNumFmt[ColItem(0, 0, 2)] = 1000;
   Mark(1, 0, 0, 2) = 1234;
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   ASSERT_EQ(grid().TextMatrix(2, GridColOf(ColItem(0, 0, 2))), "1,234");
   SelectItems(0, 0, 2, 2);
   ColDelete(*app);

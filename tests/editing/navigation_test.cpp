@@ -154,7 +154,7 @@ TEST_F(EditingTest, AfterCommitTheCursorStopsAtTheEdges) {
 TEST_F(EditingTest, ArrowsMoveTheCaretInAnEditStartedByF2) {
   AddStudents(1);
   sheet().Student[1].Score[0][0][1] = 72.5f;
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   Goto(2, 8);
   Key(vk::F2);
   EXPECT_EQ(editor().EditMode, 2);

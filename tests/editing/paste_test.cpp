@@ -20,7 +20,7 @@ class PasteTest : public EditingTest {
     item1 = GridColOf(ColItem(0, 0, 1));
     for (int i = 1; i <= 3; ++i) sheet().Student[1].Score[0][0][i] = static_cast<float>(10 * i);
     Calc(*app);
-    DispData(*app, 0);
+    DispData(*app, DispMode::AllColumns);
   }
   void Paste(const std::string& text) {
     host.clipboard = text;
@@ -84,7 +84,7 @@ TEST_F(PasteTest, UndoReturnsTheStoredMarksNotTheirShownForm) {
   sheet().Student[1].Score[0][0][1] = 72.5f;
   sheet().Student[1].Score[0][0][2] = 1234.0f;
   Calc(*app);
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   ASSERT_EQ(Cell(2, item1), "73");
   ASSERT_EQ(Cell(2, item1 + 1), "1,234");
   grid().Select(2, item1, 3, item1 + 2);

@@ -173,7 +173,7 @@ TEST_F(RowsTest, DeletedRowsAreFreedWholeAndUndoBringsThemBack) {
     st.Memo = "メモ" + std::to_string(slot);
   }
   Calc(*app);
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   std::vector<std::string> before;
   for (int r = 4; r <= 6; ++r) before.push_back(Describe(At(r)));
 
@@ -221,7 +221,7 @@ TEST_F(RowsTest, UndoingADeletionAfterASortGivesTheOrderAndMemosOfBefore) {
       sheet().Student[slot].Score[0][0][1] = static_cast<float>(slot);
       sheet().Student[slot].Memo = "m" + std::to_string(slot);
     }
-    DispData(*app, 0);
+    DispData(*app, DispMode::AllColumns);
     const auto order = Order();
     Goto(2, GridColOf(9));
     mnuSort_Click(*app, 0);  // largest first
@@ -286,7 +286,7 @@ TEST_F(RowsTest, AnUndoneDeletionKeepsEmptyMarksEmpty) {
         for (int i = 1; i <= kItems; ++i) vp[i] = ++n % 2 ? NoScore : static_cast<float>(n);
     sheet().Student[2].Total12 = sheet().Student[3].Total12 = NoScore;
     Calc(*app);
-    DispData(*app, 0);
+    DispData(*app, DispMode::AllColumns);
     const StudentRec blank = sheet().Student[2], half = sheet().Student[3];
     SelectRows(3, 4);
     RowDelete(*app);

@@ -27,8 +27,8 @@ class SortTest : public EditingTest {
   void Column(int col, std::initializer_list<const char*> texts) {
     int r = 2;
     for (const char* t : texts) grid().SetTextMatrix(r++, col, t);
-    Grid2KRV(*app, 0);
-    DispData(*app, 0);
+    Grid2KRV(*app, ReadMode::AllColumns);
+    DispData(*app, DispMode::AllColumns);
   }
   int ItemCol() { return GridColOf(ColItem(0, 0, 1)); }
 };
@@ -131,7 +131,7 @@ TEST_F(SortTest, AThousandsSeparatorEndsTheKey) {
 TEST_F(SortTest, AColumnWithoutNumbersLeavesTheOrder) {
   AddStudents(5);
   sheet().Student[1].Simei = "Zed";
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   const auto before = Order();
   grid().Select(3, 4, 3, 4);  // the names
   mnuSort_Click(*app, 0);
@@ -182,7 +182,7 @@ TEST_F(SortTest, RosterOrderIsClassThenSexThenNumberAndStable) {
     st.Seibetu = roster[slot - 1][1];
     st.Bangou = roster[slot - 1][2];
   }
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   const auto before = Order();
   app->frmMain.mnuSortM.Click();
   EXPECT_EQ(Order(), (std::vector<int16_t>{5, 3, 2, 6, 1, 4}));
@@ -202,7 +202,7 @@ TEST_F(SortTest, ARosterEditedInTheGridIsSortedByWhatItShows) {
 TEST_F(SortTest, AFullClassSortsAndComesBack) {
   AddStudents(600);
   for (int slot = 1; slot <= 600; ++slot) sheet().Student[slot].Score[0][0][1] = static_cast<float>(slot % 7);
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   grid().Select(2, ItemCol(), 2, ItemCol());
   mnuSort_Click(*app, 0);
   const auto sorted = Order();

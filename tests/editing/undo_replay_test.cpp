@@ -98,7 +98,7 @@ TEST_F(UndoTest, CellsOfTheHeaderRowsGoBackIntoTheColumnSettings) {
 
 TEST_F(UndoTest, EmptyPasteRecordWritesNoCell) {
   At(5).Score[0][0][1] = 33;
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   grid().SetTextMatrix(5, 4, "新しい名前");
   Push(UndoCells, 5, 4, 8, 8, "");
   UndoOne();
@@ -206,7 +206,7 @@ TEST_F(UndoTest, DeletedRowsReturnWithEverythingTheyHeld) {
   for (int p = 3; p <= 7; ++p) sheet().RowIdx[p] = sheet().RowIdx[p + 3];
   for (int p = 8; p <= 10; ++p) sheet().RowIdx[p] = 0;
   sheet().RowIdx[0] = 7;
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
 
   Push(UndoRowDelete, 4, 6, 0, 0, payload);
   UndoOne();
@@ -238,7 +238,7 @@ TEST_F(UndoTest, InsertedRowsGoAwayWithTheRecordTypedIntoThem) {
   for (int p = 12; p >= 5; --p) sheet().RowIdx[p] = sheet().RowIdx[p - 2];
   sheet().RowIdx[3] = sheet().RowIdx[4] = 0;
   sheet().RowIdx[0] = 12;
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   Push(UndoRowInsert, 4, 5, 0, 0, "");
   Enter(4, 4, "Kato");
   const int slot = sheet().RowIdx[3];
@@ -281,7 +281,7 @@ class ItemUndoTest : public UndoTest {
     sheet().Disp.KantenNum[0][0] = static_cast<int16_t>(marks.size());
     SetItem(*app);
     Calc(*app);
-    DispData(*app, 0);
+    DispData(*app, DispMode::AllColumns);
   }
   void ExpectItems(std::initializer_list<int> marks) {
     EXPECT_EQ(sheet().Disp.KantenNum[0][0], static_cast<int16_t>(marks.size()));
@@ -392,7 +392,7 @@ TEST_F(UndoTest, ColumnAttributesReturnThroughTheColumnMap) {
   EXPECT_EQ(grid().ColWidth(9), 0);
 
   At(2).Score[0][0][1] = 72.46f;
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   Push(UndoNumFormat, 0, 0, 8, 9, Line({" 20", " 0"}));
   UndoOne();
   EXPECT_EQ(sheet().Disp.ColNumFmt[d8], 20);
@@ -463,7 +463,7 @@ TEST_F(UndoTest, SortOrderReturnsExactly) {
   std::string order;
   for (int p = 1; p <= 10; ++p) order += (p > 1 ? "\t" : "") + ui::IntText(p);
   for (int p = 1; p <= 10; ++p) sheet().RowIdx[p] = static_cast<int16_t>(11 - p);
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   Push(UndoSort, 1, 0, 0, 0, order + "\r\n");
   UndoOne();
   for (int p = 1; p <= 10; ++p) EXPECT_EQ(sheet().RowIdx[p], p);

@@ -41,7 +41,7 @@ class HyoukaCommandTest : public HyoukaTest {
 
 TEST_F(HyoukaCommandTest, ClosingStoresTheGridRecalculatesAndRunsNothing) {
   const int slot = AddStudent("青木", 7);
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   m.Grid1.SetTextMatrix(2, 4, "青山");  // a name typed but not yet read back
   s.Modified = 0;
   Command([](FrmHyouka& d) { d.cmdClose.Click(); });
@@ -120,7 +120,7 @@ TEST_F(HyoukaCommandTest, TheViewMenuFollowsThePerTermMode) {
 
 TEST_F(HyoukaCommandTest, AnOverallGradeRunsOnTheRecalculatedTotals) {
   const int a = AddStudent("青木", 90), b = AddStudent("井上", 50), c = AddStudent("上田", 10);
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   Command(
       [](FrmHyouka& d) {
         const char* bounds[5] = {"80", "60", "40", "20", "0"};
@@ -140,7 +140,7 @@ TEST_F(HyoukaCommandTest, AnOverallGradeRunsOnTheRecalculatedTotals) {
 // bounds the screen never showed.
 TEST_F(HyoukaCommandTest, AStageLeftBlankGradesByWhatTheScreenShowed) {
   const int a = AddStudent("青木", 90), b = AddStudent("井上", 30), c = AddStudent("上田", 10);
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   h.HtDankai = 3;
   h.HtHouhou = 0;
   const float bounds[6] = {0, 80, 60, 40, 20, 0};
@@ -183,7 +183,7 @@ TEST_F(HyoukaCommandTest, TheColumnsFollowTheSettingsAfterEveryRun) {
   h.HtValue[0][1] = 100;  // the lower bound of "５"
   m.mnuView2.Checked = true;
   SetItem(*app);
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
 
   // 評定 for the second term with "１･２学期合計" ticked shows 12計; unticked
   // in the next showing, the column goes with the same run.

@@ -66,7 +66,7 @@ class HyoukaTest : public SheetTest {
     FreshSheet(*app);
     DefaultSettei(*app);
     LayOutRowsAndColumns(*app);
-    DispData(*app, 0);
+    DispData(*app, DispMode::AllColumns);
     Toolbar2View(*app);
   }
 

@@ -23,7 +23,7 @@ class FileMenuTest : public DataFileTest {
   // sheet's file with the students shown; Modified is 0.
   std::string SavedSheet(const std::string& name, std::initializer_list<const char*> students) {
     for (const char* student : students) AddStudent(1, 1, s.RowIdx[0] + 1, student);
-    DispData(*app, 0);
+    DispData(*app, DispMode::AllColumns);
     const std::string path = Path(name);
     EXPECT_EQ(SaveAs(path), 1);
     host.messages.clear();
@@ -38,7 +38,7 @@ class FileMenuTest : public DataFileTest {
     InitData(*app, 0);
     s.RowIdx.fill(0);
     m.Grid1.Clear();
-    DispData(*app, 0);
+    DispData(*app, DispMode::AllColumns);
     return path;
   }
 

@@ -213,7 +213,7 @@ TEST_F(FileMenuTest, SaveWritesHeaderRowsAndPendingTextAndClearsModified) {
 
 TEST_F(FileMenuTest, SaveWithoutANameIsSaveAsIntoTheChosenFolder) {
   AddStudent(1, 1, 1, "青木");
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   s.Modified = 1;
   const std::filesystem::path sub = dir / "組";
   std::filesystem::create_directory(sub);

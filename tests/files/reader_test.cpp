@@ -162,7 +162,7 @@ TEST_F(ReaderTest, LargestAcceptedLengthsLoadAndLayOut) {
   m.Grid1.Clear();
   SetRowNum(*app);
   SetItem(*app);
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   Form_Resize(*app);
   EXPECT_EQ(m.Grid1.RowHeight(2), 1 << 24);
 }

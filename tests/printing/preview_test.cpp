@@ -173,7 +173,7 @@ TEST_F(PreviewTest, TheMenuCommandStoresTheGridAndPreviewsTheSavedSettings) {
 
   SetItem(*app);
   AddStudents(1);
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   m.Grid1.SetTextMatrix(2, ShownColumn(s, 4), "山田");
   // The print dialog's boxes, not yet stored, do not count.
   mnuFilePrint_Click(*app);

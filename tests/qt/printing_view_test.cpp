@@ -167,7 +167,7 @@ TEST_F(PrintingViewTest, CancellingThePdfFileDialogClosesThePrintDialog) {
 TEST_F(PrintingViewTest, ThePreviewDrawsItsPageOnThePicture) {
   const int slot = test::AppendStudent(s, 1, 1, 1, "山田");
   s.Student[slot].RowHeight = 300;
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   m.Left = 0;
   m.Top = 0;
   m.Width = 9000;

@@ -196,7 +196,7 @@ TEST_F(SaveReopenE2E, EmptyMarksInEveryTermAndViewpointSurviveADeletionItsUndoAn
     s.RowIdx[0] = 4;
     SetItem(*app);
     Calc(*app);
-    DispData(*app, 0);
+    DispData(*app, DispMode::AllColumns);
     key(Qt::Key_S, Qt::ControlModifier);
     reopen(path);
     void (*const showTerm[])(App&) = {mnuView1_Click, mnuView2_Click, mnuView3_Click};

@@ -21,7 +21,7 @@ class FormatTest : public SettingsTest {
     }
     SetItem(*app);
     Calc(*app);
-    DispData(*app, 0);
+    DispData(*app, DispMode::AllColumns);
     s.Modified = 0;
   }
 

@@ -24,7 +24,7 @@ class SettingsTest : public SheetTest {
 
   void SetUp() override {
     StartUpSheet(*app);
-    DispData(*app, 0);
+    DispData(*app, DispMode::AllColumns);
     Toolbar2View(*app);
   }
 

@@ -132,7 +132,7 @@ TEST_F(DisplayTest, RowShowsItsRecord) {
   rec().Score[0][0][1] = 85;
   rec().Hyoutei[0] = " 5 ";
   rec().Kumi = -2;
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   EXPECT_EQ(Cell(2, 1), "-2");
   EXPECT_EQ(Cell(2, 2), "1");
   EXPECT_EQ(Cell(2, 3), "7");
@@ -152,21 +152,21 @@ TEST_F(DisplayTest, ZeroUnderTheWholeNumberFormatDependsOnTheColumn) {
   fmt[ColSubtotal(0, 0)] = 1010;
   fmt[ColItem(0, 0, 1)] = 10;
   fmt[ColGrandTotal] = 10;
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   EXPECT_EQ(Cell(2, ColTermTotal(0)), "0");
   EXPECT_EQ(Cell(2, ColSubtotal(0, 0)), "0");
   EXPECT_EQ(Cell(2, ColItem(0, 0, 1)), "");
   EXPECT_EQ(Cell(2, ColGrandTotal), "");
 
   fmt[ColTermTotal(0)] = 0;
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   EXPECT_EQ(Cell(2, ColTermTotal(0)), "0");
 
   // An empty score shows nothing under every code.
   rec().Score[0][0][2] = NoScore;
   for (int16_t code : {0, 10, 20, 1000, 1060}) {
     fmt[ColItem(0, 0, 2)] = code;
-    DispData(*app, 0);
+    DispData(*app, DispMode::AllColumns);
     EXPECT_EQ(Cell(2, ColItem(0, 0, 2)), "") << code;
   }
 }
@@ -177,7 +177,7 @@ TEST_F(DisplayTest, ZeroUnderTheWholeNumberFormatDependsOnTheColumn) {
 TEST_F(DisplayTest, ACellWrittenInAnyOtherWayIsWrittenAgain) {
   const int d = ColItem(0, 0, 1);
   rec().Score[0][0][1] = 85;
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   ASSERT_EQ(Cell(2, d), "85");
   const std::vector<std::function<void()>> overwrites = {
       [&] { SetCell(2, d, "99"); },
@@ -194,30 +194,30 @@ TEST_F(DisplayTest, ACellWrittenInAnyOtherWayIsWrittenAgain) {
   };
   for (size_t i = 0; i < overwrites.size(); ++i) {
     overwrites[i]();
-    DispData(*app, 0);
+    DispData(*app, DispMode::AllColumns);
     EXPECT_EQ(Cell(2, d), "85") << i;
   }
   // Read back, a text typed over the cell is the new value.
   SetCell(2, d, "70");
-  Grid2KRV(*app, 0);
+  Grid2KRV(*app, ReadMode::AllColumns);
   EXPECT_EQ(rec().Score[0][0][1], 70);
   s.Disp.ColNumFmt[d] = 20;
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   EXPECT_EQ(Cell(2, d), "70.0");
   // Another column layout: each cell shows its own column's value.
   rec().Score[0][0][2] = 12;
   m.mnuView1i.Checked = false;
   SetItem(*app);
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   EXPECT_EQ(GridCol(d), -1);
   m.mnuView1i.Checked = true;
   SetItem(*app);
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   EXPECT_EQ(Cell(2, d), "70.0");
   EXPECT_EQ(Cell(2, ColItem(0, 0, 2)), "12");
   // Equal values under different formats in one redisplay.
   rec().Score[0][0][2] = 70;
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   EXPECT_EQ(Cell(2, ColItem(0, 0, 2)), "70");
 }
 
@@ -225,7 +225,7 @@ TEST_F(DisplayTest, CodeSevenKeepsThePresentText) {
   s.Disp.ColNumFmt[ColItem(0, 0, 1)] = 70;
   rec().Score[0][0][1] = 40;
   SetCell(2, ColItem(0, 0, 1), "前の文字");
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   EXPECT_EQ(Cell(2, ColItem(0, 0, 1)), "前の文字");
 }
 
@@ -233,7 +233,7 @@ TEST_F(DisplayTest, ModeOneLeavesTheRosterCells) {
   rec().Score[0][0][1] = 60;
   for (int c = 1; c <= 4; ++c) grid.SetTextMatrix(2, c, "手入力");
   statusLog.clear();
-  DispData(*app, 1);
+  DispData(*app, DispMode::AfterRoster);
   for (int c = 1; c <= 4; ++c) EXPECT_EQ(grid.TextMatrix(2, c), "手入力") << c;
   EXPECT_EQ(Cell(2, ColItem(0, 0, 1)), "60");
   EXPECT_EQ(m.StatusPanel1.Text.get(), "");
@@ -248,7 +248,7 @@ TEST_F(DisplayTest, ARowWithoutARecordShowsEmptyCells) {
   s.RowIdx[2] = 0;
   s.RowIdx[0] = 2;
   for (int c = 1; c < s.ColCount; ++c) grid.SetTextMatrix(3, c, "古い");
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   for (int c = 1; c < s.ColCount; ++c) EXPECT_EQ(grid.TextMatrix(3, c), "") << c;
   EXPECT_EQ(grid.TextMatrix(3, 0), "2");
 }
@@ -261,13 +261,13 @@ TEST_F(DisplayTest, TotalOfTermsOneAndTwoIsShownFromItsOwnField) {
   SetItem(*app);
   rec().Total12 = 150;
   rec().Score[1][4][16] = 7;
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   EXPECT_EQ(Cell(2, ColTotal12), "150");
   EXPECT_EQ(Cell(2, ColItem(1, 4, 16)), "7");
 }
 
 TEST_F(DisplayTest, ClearingARowKeepsItsNumberAndIgnoresHeaderAndOutsideRows) {
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   const std::string header = grid.TextMatrix(1, 4);
   Disp1LClear(*app, 1);
   Disp1LClear(*app, 602);
@@ -290,7 +290,7 @@ TEST_F(DisplayTest, OneRowIsWrittenFromItsRecord) {
 TEST_F(DisplayTest, ALongerRosterThanTheGridGetsTheFullGridBack) {
   AddStudent(2, 1, 8, "佐藤");
   grid.SetRows(3);
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   EXPECT_EQ(grid.Rows(), kGridRows);
   EXPECT_EQ(Cell(3, 4), "佐藤");
   EXPECT_EQ(grid.TextMatrix(601, 0), "600");

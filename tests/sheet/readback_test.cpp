@@ -40,7 +40,7 @@ TEST_F(ReadbackTest, AFormattedRowSurvivesACommitOfAnotherCell) {
   rec.Score[0][0][4] = 85.25f;
   fmt[ColItem(0, 0, 4)] = 20;  // shown "85.3"
   Calc(*app);
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   ASSERT_EQ(Cell(2, ColItem(0, 0, 2)), "1,234");
 
   Commit(2, ColItem(0, 0, 5), "90");
@@ -52,7 +52,7 @@ TEST_F(ReadbackTest, AFormattedRowSurvivesACommitOfAnotherCell) {
   EXPECT_EQ(rec.Score[0][0][0], 72.5f + 1234 + 0 + 85.25f + 90);
 
   // A whole-sheet read of what a command wrote keeps them as well.
-  Grid2KRV(*app, 0);
+  Grid2KRV(*app, ReadMode::AllColumns);
   EXPECT_EQ(rec.Score[0][0][1], 72.5f);
   EXPECT_EQ(rec.Score[0][0][3], 0);
   // Only a text that differs from the shown one is a new value.
@@ -91,7 +91,7 @@ TEST_F(ReadbackTest, OutOfRangeNumbersKeepThePreviousValue) {
   auto& rec = s.Student[slot];
   rec.Score[0][0][1] = 40;
   rec.Total[0] = 7;
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   SetCell(2, ColKumi, "40000");
   SetCell(2, ColSeibetu, "-32769");
   SetCell(2, ColBangou, "1e400");
@@ -130,7 +130,7 @@ TEST_F(ReadbackTest, NewRowsTakeTheFirstFreeSlotEmpty) {
   s.RowIdx[2] = s.RowIdx[3];
   s.RowIdx[3] = 0;
   s.RowIdx[0] = 2;
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   Disp1LClear(*app, 4);
 
   SetCell(4, ColSimei, "四");
@@ -164,8 +164,8 @@ TEST_F(ReadbackTest, WholeSheetReadGivesEveryRosterRowARecord) {
   AddStudent(1, 1, 1, "一");
   s.RowIdx[2] = 0;  // an inserted empty row
   s.RowIdx[0] = 2;
-  DispData(*app, 0);
-  Grid2KRV(*app, 0);
+  DispData(*app, DispMode::AllColumns);
+  Grid2KRV(*app, ReadMode::AllColumns);
   const int slot = s.RowIdx[2];
   ASSERT_EQ(slot, 2);
   const auto& rec = s.Student[slot];
@@ -182,8 +182,8 @@ TEST_F(ReadbackTest, WholeSheetReadGivesEveryRosterRowARecord) {
 // 1 its record (class, sex and number 0, no name, no marks), and the row shows
 // that record as stored from then on, as it does after the file is reopened.
 TEST_F(ReadbackTest, ARowThatGetsItsRecordShowsItAtOnce) {
-  for (int mode : {1, 0}) {
-    SCOPED_TRACE(mode);
+  for (ReadMode mode : {ReadMode::RosterColumns, ReadMode::AllColumns}) {
+    SCOPED_TRACE(static_cast<int>(mode));
     InitData(*app, 0);
     s.RowIdx.fill(0);
     grid.Clear();
@@ -191,7 +191,7 @@ TEST_F(ReadbackTest, ARowThatGetsItsRecordShowsItAtOnce) {
     s.RowIdx[2] = s.RowIdx[1];
     s.RowIdx[1] = 0;
     s.RowIdx[0] = 2;
-    DispData(*app, 0);
+    DispData(*app, DispMode::AllColumns);
     ASSERT_EQ(Cell(2, ColKumi), "");
 
     Grid2KRV(*app, mode);
@@ -219,9 +219,9 @@ TEST_F(ReadbackTest, ModeOneKeepsTheFormatsAndTheRecordsValues) {
   rec.Score[2][4][16] = 66.66f;
   for (int c = 5; c < s.ColCount; ++c) s.Disp.ColNumFmt[s.ColMap[c]] = 20;
   rec.KantenText[2][1] = " Ａ ";
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   SetCell(2, ColSimei, "二");
-  Grid2KRV(*app, 1);
+  Grid2KRV(*app, ReadMode::RosterColumns);
   EXPECT_EQ(rec.Simei, "二");
   EXPECT_EQ(rec.Score[2][4][16], 66.66f);
   EXPECT_EQ(rec.KantenText[2][1], "Ａ");

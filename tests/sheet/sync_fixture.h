@@ -26,7 +26,7 @@ class SyncTest : public SheetTest {
     m.StatusBar1.onRefresh = [this] { statusLog.push_back(m.StatusPanel1.Text); };
     StartUpSheet(*app);
     grid.Select(2, grid.FixedCols(), 2, grid.FixedCols());
-    DispData(*app, 0);
+    DispData(*app, DispMode::AllColumns);
     statusLog.clear();
   }
 

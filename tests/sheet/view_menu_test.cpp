@@ -107,7 +107,7 @@ TEST_F(ViewTest, ViewpointFiveTickedWithFourViewpointsShowsNoColumn) {
 TEST_F(ViewTest, GridIsStoredBeforeTheColumnsMove) {
   AddStudent(1, 1, 1, "青木");
   s.Student[1].Score[0][0][1] = 80;
-  DispData(*app, 0);
+  DispData(*app, DispMode::AllColumns);
   mnuView1i_Click(*app);
   EXPECT_EQ(Cell(2, ColItem(0, 0, 1)), "80");
   SetCell(2, ColSimei, "青木 一郎");
