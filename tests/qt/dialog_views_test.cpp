@@ -232,6 +232,7 @@ TEST_F(DialogViewsTest, TabAndShiftTabLeaveEveryBoxOfTheSettings) {
 
 TEST_F(DialogViewsTest, TheBinderViewListsTheFilesAndOpensTheChosenOne) {
   auto& form = app->Dialog<FrmBind>();
+  host.fileAnswers = {std::nullopt};  // no binder is open: its open dialog, cancelled
   form.MarkLoaded(true);
   form.Form_Load();
   BindView view(form, nullptr);
@@ -260,6 +261,7 @@ TEST_F(DialogViewsTest, TheBinderViewListsTheFilesAndOpensTheChosenOne) {
 
 TEST_F(DialogViewsTest, EscapeClosesTheBinderViewWithoutAnAction) {
   auto& form = app->Dialog<FrmBind>();
+  host.fileAnswers = {std::nullopt};  // no binder is open: its open dialog, cancelled
   form.MarkLoaded(true);
   form.Form_Load();
   BindView view(form, nullptr);
