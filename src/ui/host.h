@@ -66,6 +66,8 @@ class Host {
 
   // Milliseconds of a clock that never goes back.
   virtual int64_t MonotonicMs() = 0;
+  // Waits `ms` milliseconds, handling no events.
+  virtual void Sleep(int ms) = 0;
 
   virtual std::string CurrentDir() = 0;
   virtual bool SetCurrentDir(const std::string& dir) = 0;

@@ -56,6 +56,12 @@ class FakeHost : public ui::Host {
     clockMs += clockStepMs;
     return now;
   }
+  // Sleeping moves the clock on at once; `sleptMs` adds up the waits.
+  int64_t sleptMs = 0;
+  void Sleep(int ms) override {
+    clockMs += ms;
+    sleptMs += ms;
+  }
   std::string CurrentDir() override { return currentDir; }
   bool SetCurrentDir(const std::string& dir) override {
     currentDir = dir;
