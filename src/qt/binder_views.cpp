@@ -8,7 +8,7 @@ namespace krv::qt {
 
 void RegisterBinderViews(QtHost& host) {
   host.RegisterView<FrmBind>(
-      [](ui::Form& form, QWidget* parent) { return new BindView(static_cast<FrmBind&>(form), parent); });
+      [](ui::Form& form, QWidget* parent) { return new BinderDialogView(static_cast<FrmBind&>(form), parent); });
 }
 
 }  // namespace krv::qt

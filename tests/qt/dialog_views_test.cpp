@@ -116,7 +116,7 @@ TEST_F(DialogViewsTest, EveryBoxOfADialogIsNamedByItsLabel) {
   LoginView loginView(login, nullptr);
   expectNamed(loginView, 2, {"ユーザー名", "パスワード"});
   FrmBind bind(*app);
-  BindView bindView(bind, nullptr);
+  BinderDialogView bindView(bind, nullptr);
   expectNamed(bindView, 2, {"バインダファイル", "データファイル"});
 }
 
@@ -235,7 +235,7 @@ TEST_F(DialogViewsTest, TheBinderViewListsTheFilesAndOpensTheChosenOne) {
   host.fileAnswers = {std::nullopt};  // no binder is open: its open dialog, cancelled
   form.MarkLoaded(true);
   form.Form_Load();
-  BindView view(form, nullptr);
+  BinderDialogView view(form, nullptr);
   view.show();
   form.lstBinder.AddItem("math.KRV");
   form.lstBinder.AddItem("sci.KRV");
@@ -264,7 +264,7 @@ TEST_F(DialogViewsTest, EscapeClosesTheBinderViewWithoutAnAction) {
   host.fileAnswers = {std::nullopt};  // no binder is open: its open dialog, cancelled
   form.MarkLoaded(true);
   form.Form_Load();
-  BindView view(form, nullptr);
+  BinderDialogView view(form, nullptr);
   view.show();
   QApplication::processEvents();
   QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
