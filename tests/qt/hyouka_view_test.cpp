@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "evaluation/frm_hyouka.h"
-#include "qt/evaluation_views.h"
+#include "qt/views.h"
 #include "ime_sessions.h"
 #include "qt/grid_widget.h"
 #include "qt/qt_host.h"
@@ -38,7 +38,7 @@ class HyoukaViewTest : public DialogOverMainTest {
   QWidget* view = nullptr;
 
   void SetUp() override {
-    RegisterEvaluationViews(host);
+    RegisterViews(host);
     ShowMainWindow(900, 700);
   }
   void TearDown() override {

@@ -25,7 +25,7 @@
 #include "printing/page_layout.h"
 #include "printing/printing_commands.h"
 #include "qt/print_canvas.h"
-#include "qt/printing_views.h"
+#include "qt/views.h"
 #include "qt/qt_host.h"
 #include "qt/view_fixture.h"
 #include "sheet/app.h"
@@ -67,7 +67,7 @@ TEST(PrinterCanvasTest, APagePrintedIntoAPdfFile) {
 class PrintingViewTest : public DialogOverMainTest {
  protected:
   void SetUp() override {
-    RegisterPrintingViews(host);
+    RegisterViews(host);
     ShowMainWindow(800, 600);
   }
   void TearDown() override {
