@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-
 #include "files/file_menu.h"
 #include "floors.h"
 #include "files/data_file_format.h"
@@ -18,32 +17,18 @@
 #include "full_class.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
+#include "support/fake_host.h"
 
 namespace {
 
 using namespace krv;
 
-// A host that answers every question at once and shows nothing.
-class QuietHost : public ui::Host {
+// The fake host, answering every question at once and showing no window.
+class QuietHost : public test::FakeHost {
  public:
   ui::Answer MsgBox(const std::string&, ui::Buttons, ui::Icon, const std::string&) override { return ui::Answer::OK; }
-  std::string GetSetting(const std::string&, const std::string&, const std::string&,
-                         const std::string& fallback) override {
-    return fallback;
-  }
-  void SaveSetting(const std::string&, const std::string&, const std::string&, const std::string&) override {}
-  int64_t MonotonicMs() override { return 0; }
-  std::string CurrentDir() override { return "/tmp"; }
-  bool SetCurrentDir(const std::string&) override { return true; }
-  std::string ProgramDir() override { return "/tmp"; }
-  void SetMousePointer(int) override {}
-  std::string ClipboardText() override { return {}; }
-  void SetClipboardText(const std::string&) override {}
   void ShowModal(ui::Form&, ui::Form*) override {}
   void ShowModeless(ui::Form&, ui::Form*) override {}
-  void DoEvents() override {}
-  std::optional<std::string> OpenFileDialog(const ui::FileDialogSpec&) override { return std::nullopt; }
-  std::optional<std::string> SaveFileDialog(const ui::FileDialogSpec&) override { return std::nullopt; }
 };
 
 struct FullSheet {

@@ -30,12 +30,10 @@
 #include "files/writer.h"
 #include "floors.h"
 #include "full_class.h"
-#include "qt/evaluation_views.h"
 #include "qt/grid_widget.h"
 #include "qt/main_window.h"
-#include "qt/printing_views.h"
 #include "qt/qt_host.h"
-#include "qt/settings_views.h"
+#include "qt/views.h"
 #include "qt_application.h"
 #include "settings/frm_settei.h"
 #include "sheet/app.h"
@@ -80,9 +78,7 @@ struct ClassWindow {
     }
     qputenv("XDG_CONFIG_HOME", QByteArray("/tmp/krv-bench-config"));
     app = std::make_unique<App>(host);
-    qt::RegisterSettingsViews(host);
-    qt::RegisterPrintingViews(host);
-    qt::RegisterEvaluationViews(host);
+    qt::RegisterViews(host);
     BindMainCommands(*app);
     window = std::make_unique<qt::MainWindow>(*app, host);
     MainForm_Load(*app, {}, DataFileHooks{OpenStartupFile, {}, {}});

@@ -1,8 +1,5 @@
 #include "app/splash.h"
 
-#include <chrono>
-#include <thread>
-
 #include "sheet/config.h"
 #include "app/version.h"
 #include "sheet/app.h"
@@ -24,7 +21,7 @@ void FrmSplash::Form_Load() {
 
 void FrmSplash::Form_Unload(bool& /*cancel*/) {
   const int64_t start = app_.host.MonotonicMs();
-  while (app_.host.MonotonicMs() - start <= kPauseMs) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  while (app_.host.MonotonicMs() - start <= kPauseMs) app_.host.Sleep(10);
 }
 
 }  // namespace krv

@@ -24,9 +24,9 @@ class FrmSplash : public ui::Form {
 
   // Fills the labels.
   void Form_Load() override;
-  // Waits, handling no events, until more than two seconds have passed on the
-  // monotonic clock, so the splash stays up that long after the main window
-  // has loaded.
+  // Waits, sleeping through the host and handling no events, until more than
+  // two seconds have passed on the monotonic clock, so the splash stays up
+  // that long after the main window has loaded.
   void Form_Unload(bool& cancel) override;
 
   static constexpr int64_t kPauseMs = 2000;

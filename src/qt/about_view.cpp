@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "app/about.h"
-#include "qt/app_views.h"
+#include "qt/app_logo.h"
 #include "qt/label_mirror.h"
 
 namespace krv::qt {

@@ -61,7 +61,7 @@ QListWidget* listBox(ui::ListBox& model, FrmBind& form, QWidget* parent) {
 
 }  // namespace
 
-BindView::BindView(FrmBind& form, QWidget* parent) : FormDialog(form, parent), form_(form) {
+BinderDialogView::BinderDialogView(FrmBind& form, QWidget* parent) : FormDialog(form, parent), form_(form) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
 
@@ -86,6 +86,6 @@ BindView::BindView(FrmBind& form, QWidget* parent) : FormDialog(form, parent), f
   followForm();
 }
 
-void BindView::escape() { form_.Unload(); }
+void BinderDialogView::escape() { form_.Unload(); }
 
 }  // namespace krv::qt

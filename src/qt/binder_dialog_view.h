@@ -9,10 +9,10 @@ class FrmBind;
 
 namespace krv::qt {
 
-class BindView : public FormDialog {
+class BinderDialogView : public FormDialog {
   Q_OBJECT
  public:
-  BindView(FrmBind& form, QWidget* parent);
+  BinderDialogView(FrmBind& form, QWidget* parent);
 
  protected:
   // Esc closes the dialog without an action.

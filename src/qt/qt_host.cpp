@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <climits>
 #include <cstdlib>
@@ -213,6 +214,8 @@ void QtHost::ShowModeless(ui::Form& form, ui::Form* owner) {
   QObject::connect(w, &QObject::destroyed, [this, f = &form] { widgets_.erase(f); });
   w->show();
 }
+
+void QtHost::Sleep(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 
 void QtHost::DoEvents() { QCoreApplication::processEvents(); }
 

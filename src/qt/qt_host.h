@@ -43,6 +43,7 @@ class QtHost : public ui::Host {
   void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                    const std::string& value) override;
   int64_t MonotonicMs() override;
+  void Sleep(int ms) override;
   std::string CurrentDir() override;
   bool SetCurrentDir(const std::string& dir) override;
   std::string ProgramDir() override;

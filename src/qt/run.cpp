@@ -4,16 +4,10 @@
 
 #include "app/commands.h"
 #include "files/startup_file.h"
-#include "qt/app_views.h"
-#include "qt/binder_views.h"
-#include "qt/evaluation_views.h"
-#include "qt/files_views.h"
-#include "qt/formatting_views.h"
 #include "qt/main_window.h"
-#include "qt/printing_views.h"
 #include "qt/qt_host.h"
-#include "qt/settings_views.h"
 #include "qt/startup_sequence.h"
+#include "qt/views.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
 
@@ -33,12 +27,7 @@ int Run(QApplication& qapp) {
   (void)qapp;
   QtHost host;
   auto app = std::make_unique<App>(host);
-  RegisterFilesViews(host);
-  RegisterBinderViews(host);
-  RegisterSettingsViews(host);
-  RegisterPrintingViews(host);
-  RegisterFormattingViews(host);
-  RegisterEvaluationViews(host);
+  RegisterViews(host);
   BindMainCommands(*app);
   return RunStartup(
       *app, host, [&] { return makeMainWindow(*app, host); }, CommandArguments(),

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/splash.h"
-#include "qt/app_views.h"
+#include "qt/app_logo.h"
 #include "qt/label_mirror.h"
 
 namespace krv::qt {

@@ -5,7 +5,6 @@
 #include <QPointer>
 
 #include "app/help.h"
-#include "qt/app_views.h"
 #include "qt/placement.h"
 #include "qt/qt_host.h"
 #include "sheet/app.h"
@@ -55,7 +54,6 @@ std::vector<std::string> CommandArguments() {
 
 int RunStartup(App& app, QtHost& host, const std::function<std::unique_ptr<QWidget>()>& makeMainWindow,
                const std::vector<std::string>& args, const DataFileHooks& files) {
-  RegisterAppViews(host);
   SetMenuHelpTopics(app.frmMain);
 
   std::unique_ptr<QWidget> window;

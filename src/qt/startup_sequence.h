@@ -22,10 +22,10 @@ class QtHost;
 // The arguments after the program's name, as UTF-8.
 std::vector<std::string> CommandArguments();
 
-// Registers the splash and about views, gives the menu items their help
-// topics, makes the main window through `makeMainWindow` (hidden; the menus
-// may be built there, after the topics are set), runs its load, keeps the
-// splash up two seconds, shows the main window with the stored placement and
+// With the windows' views registered with the host (RegisterViews), gives
+// the menu items their help topics, makes the main window through
+// `makeMainWindow` (hidden; the menus may be built there, after the topics
+// are set), runs its load, keeps the splash up two seconds, shows the main window with the stored placement and
 // runs the event loop. Closing the main window (by its frame, or by
 // app.frmMain.Unload(), which closes it) reads its placement into frmMain,
 // runs MainForm_Unload, closes the help window and every other window left,

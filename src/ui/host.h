@@ -66,6 +66,8 @@ class Host {
 
   // Milliseconds of a clock that never goes back.
   virtual int64_t MonotonicMs() = 0;
+  // Waits `ms` milliseconds, handling no events.
+  virtual void Sleep(int ms) = 0;
 
   virtual std::string CurrentDir() = 0;
   virtual bool SetCurrentDir(const std::string& dir) = 0;
@@ -86,95 +88,61 @@ class Host {
 
   // Page orientation of the default printer: 1 portrait, 2 landscape;
   // portrait when no printer is installed.
-  virtual int PrinterOrientation() { return 1; }
+  virtual int PrinterOrientation() = 0;
 
   // The installed printers by device name, the program's current printer
   // (nullopt when there is none), choosing another one, and setting one of
   // its properties (false when the printer refuses the value).
-  virtual std::vector<std::string> PrinterNames() { return {}; }
-  virtual std::optional<PrinterSettings> CurrentPrinter() { return std::nullopt; }
-  virtual bool SelectPrinter(const std::string& deviceName) {
-    (void)deviceName;
-    return false;
-  }
-  virtual bool SetPrinterProperty(PrinterProperty property, int value) {
-    (void)property, (void)value;
-    return false;
-  }
+  virtual std::vector<std::string> PrinterNames() = 0;
+  virtual std::optional<PrinterSettings> CurrentPrinter() = 0;
+  virtual bool SelectPrinter(const std::string& deviceName) = 0;
+  virtual bool SetPrinterProperty(PrinterProperty property, int value) = 0;
   // The printer setup dialog preset with `preset`: the printer and the
   // settings chosen, or nullopt when the user cancelled. It changes nothing
   // itself; the caller applies the choice.
   virtual std::optional<PrinterSettings> PrinterSetupDialog(const PrinterSettings& preset, Form* owner,
-                                                            int32_t flags) {
-    (void)preset, (void)owner, (void)flags;
-    return std::nullopt;
-  }
+                                                            int32_t flags) = 0;
   // Begins one printed document on the current printer: the canvas of its
   // first page, or nullptr when no document could be begun; `cancelled` then
   // tells that the user cancelled choosing where it goes (the PDF file) rather
   // than that the printer failed. Destroying the canvas without EndDoc
   // abandons the document.
-  virtual std::unique_ptr<PageCanvas> BeginPrintJob(const std::string& title, bool& cancelled) {
-    (void)title;
-    cancelled = false;
-    return nullptr;
-  }
+  virtual std::unique_ptr<PageCanvas> BeginPrintJob(const std::string& title, bool& cancelled) = 0;
 
   // Opens a web address in the default browser; a failure shows nothing.
-  virtual void OpenUrl(const std::string& address) { (void)address; }
+  virtual void OpenUrl(const std::string& address) = 0;
 
   // A variable of the program's environment (the user's folders); empty when
   // it is not set.
-  virtual std::string EnvironmentValue(const std::string& name) {
-    (void)name;
-    return {};
-  }
+  virtual std::string EnvironmentValue(const std::string& name) = 0;
   // Runs a program found on the search path with its arguments, without a
   // shell and with its output discarded, and waits for it to end. False when
   // it could not be started.
-  virtual bool RunProgram(const std::vector<std::string>& command) {
-    (void)command;
-    return false;
-  }
+  virtual bool RunProgram(const std::vector<std::string>& command) = 0;
 
   // Shows the program's help file: its contents, one numbered topic, or its
   // keyword search preset with `keyword`. False when the file cannot be read.
   enum class HelpCommand { Contents, Topic, Search };
-  virtual bool ShowHelp(const std::string& helpFile, HelpCommand command, int topic, const std::string& keyword) {
-    (void)helpFile, (void)command, (void)topic, (void)keyword;
-    return false;
-  }
+  virtual bool ShowHelp(const std::string& helpFile, HelpCommand command, int topic, const std::string& keyword) = 0;
 
   // The font dialog, offering the scalable fonts of screen and printer and
   // preset with `font`. True with `font` set to the choice; false when the
   // user cancelled or the dialog could not be shown (`font` unchanged).
-  virtual bool ChooseFont(Font& font) {
-    (void)font;
-    return false;
-  }
+  virtual bool ChooseFont(Font& font) = 0;
 
   // An input box with a prompt, a title and a proposed answer: the text the
   // user left in it, or nullopt when the box was cancelled.
   virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
-                                              const std::string& defaultText) {
-    (void)prompt, (void)title, (void)defaultText;
-    return std::nullopt;
-  }
+                                              const std::string& defaultText) = 0;
 
   // The colour dialog preset with `preset` (a Windows colour 0x00BBGGRR, or
   // 0x80000000 + n for system colour n): the chosen colour 0x00BBGGRR, or
   // nullopt when the user cancelled.
-  virtual std::optional<uint32_t> ChooseColor(uint32_t preset) {
-    (void)preset;
-    return std::nullopt;
-  }
+  virtual std::optional<uint32_t> ChooseColor(uint32_t preset) = 0;
 
   // The width in twips of a text printed in a font (its name and size count),
   // as the default printer would print it.
-  virtual double MeasureText(const Font& font, const std::string& text) {
-    (void)font, (void)text;
-    return 0;
-  }
+  virtual double MeasureText(const Font& font, const std::string& text) = 0;
 
   // The open and save file dialogs: the chosen file's full path, or nullopt
   // when the user cancelled.

@@ -94,8 +94,8 @@ class ModifiedTable : public DataFileTest {
   }
 
   // A program started on a copy of the base file, with the cursor on the
-  // first mark and two marks of two students selected, and the dialogs of
-  // the commands answered so that each command does its work.
+  // first mark and two marks of two students selected, and the settings
+  // dialog changing the title and pressing OK.
   struct Run {
     FakeHost host;
     std::unique_ptr<App> app = std::make_unique<App>(host);
@@ -116,14 +116,6 @@ class ModifiedTable : public DataFileTest {
     a.frmMain.Grid1.Select(2, c, 3, c + 1);
     FakeHost& h = run->host;
     h.clipboard = "55\r\n";
-    ui::Font font;
-    font.name = "IPAGothic";
-    font.size = 14;
-    h.fontAnswers = {font};
-    h.inputAnswers = {"12"};
-    // Every question is answered Yes, so that each command does what it offers.
-    h.answers.assign(4, ui::Answer::Yes);
-    h.colorAnswers = {0x123456};
     h.onModal = [](ui::Form& f) {
       if (f.Name == "frmSettei") {
         auto& d = static_cast<FrmSettei&>(f);
@@ -132,6 +124,29 @@ class ModifiedTable : public DataFileTest {
       }
     };
     return run;
+  }
+
+  static ui::Font ChosenFont() {
+    ui::Font font;
+    font.name = "IPAGothic";
+    font.size = 14;
+    return font;
+  }
+
+  // Answers for whichever command runs, so that each does the work it
+  // offers: a font, a row height, a colour, and Yes to every question. A
+  // command takes those its dialogs ask for; AnswersTaken forgets the rest.
+  static void AnswerAnyCommand(FakeHost& h) {
+    h.fontAnswers = {ChosenFont()};
+    h.inputAnswers = {"12"};
+    h.answers.assign(4, ui::Answer::Yes);
+    h.colorAnswers = {0x123456};
+  }
+  static void AnswersTaken(FakeHost& h) {
+    h.fontAnswers.clear();
+    h.inputAnswers.clear();
+    h.answers.clear();
+    h.colorAnswers.clear();
   }
 
   // What Save writes now, as the file holds it afterwards.
@@ -166,9 +181,11 @@ TEST_F(ModifiedTable, ModifiedIsSetExactlyWhenWhatSaveWritesHasChanged) {
     Prepare(a, command.name);
     const std::string before = Saved(a);
     ASSERT_EQ(a.s.Modified, 0);
+    AnswerAnyCommand(run->host);
     command.run(a);
     const bool marked = a.s.Modified != 0;
     const bool changed = Saved(a) != before;
+    AnswersTaken(run->host);
     if (kMarkedByRule.count(BaseName(command.name.substr(0, command.name.find(' '))))) {
       EXPECT_TRUE(marked);
       continue;
@@ -183,6 +200,7 @@ TEST_F(ModifiedTable, ModifiedIsSetExactlyWhenWhatSaveWritesHasChanged) {
 TEST_F(ModifiedTable, TheWholeSheetFontIsWhatTheFileKeeps) {
   auto run = Start(BaseFile());
   App& a = *run->app;
+  run->host.fontAnswers = {ChosenFont()};
   const ui::Font before = a.frmMain.Grid1.GridFont();
   a.frmMain.mnuFont[0].Click();
   ASSERT_EQ(a.s.Fonts.DefFontName, "IPAGothic");

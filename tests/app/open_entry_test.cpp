@@ -79,8 +79,8 @@ class OpenEntry : public DataFileTest {
     ASSERT_EQ(SaveAs(base_), 1);
   }
 
-  // A program started on a copy of the base file, every question answered
-  // Yes and the settings dialog with OK.
+  // A program started on a copy of the base file, the settings dialog
+  // answered with OK.
   std::unique_ptr<Program> Start() {
     std::filesystem::copy_file(base_, Work(), std::filesystem::copy_options::overwrite_existing);
     auto run = std::make_unique<Program>();
@@ -96,7 +96,6 @@ class OpenEntry : public DataFileTest {
     EXPECT_EQ(LoadData2(a, 1), 1);
     ShowOpenedSheet(a);
     run->slot = a.s.RowIdx[1];
-    run->host.answers.assign(4, ui::Answer::Yes);
     run->host.onModal = [](ui::Form& f) {
       if (f.Name == "frmSettei") static_cast<FrmSettei&>(f).cmdOK_Click();
     };
@@ -146,6 +145,20 @@ class OpenEntry : public DataFileTest {
     ASSERT_EQ(leaving.size(), kLeaveEntryOpen.size());
   }
 
+  // Answers for whichever command runs: Yes to every question, so that each
+  // does what it offers, and its file dialogs and input box cancelled. A
+  // command takes those it asks for; AnswersTaken forgets the rest.
+  static void AnswerAnyCommand(FakeHost& h) {
+    h.answers.assign(4, ui::Answer::Yes);
+    h.fileAnswers.assign(2, std::nullopt);
+    h.inputAnswers = {std::nullopt};
+  }
+  static void AnswersTaken(FakeHost& h) {
+    h.answers.clear();
+    h.fileAnswers.clear();
+    h.inputAnswers.clear();
+  }
+
   std::string Work() const { return Path("work.KRV"); }
   std::string base_;
 };
@@ -171,7 +184,9 @@ TEST_F(OpenEntry, EveryCommandCommitsItFirst) {
     auto run = Start();
     App& a = *run->app;
     TypeEntry(*run);
+    AnswerAnyCommand(run->host);
     command.run(a);
+    AnswersTaken(run->host);
     EXPECT_FALSE(Editor(a)->IsEditing());
     EXPECT_FALSE(a.frmMain.GText1.Visible.get());
     if (command.name.find("Undo") != std::string::npos) {
@@ -251,6 +266,7 @@ TEST_F(OpenEntry, LeavingAsksAboutTheEntryAndSavesIt) {
     auto run = Start();
     App& a = *run->app;
     TypeEntry(*run);
+    run->host.answers = {ui::Answer::Yes};
     c.leave(a);
     ASSERT_FALSE(run->host.messages.empty());
     EXPECT_EQ(run->host.messages[0].text, c.question);

@@ -138,6 +138,7 @@ TEST_F(StartupFileTest, AFailedOrCancelledSaveKeepsTheWindowOpen) {
   s.DataFileName.clear();
   host.messages.clear();
   host.answers = {Answer::Yes};
+  host.fileAnswers = {std::nullopt};
   EXPECT_FALSE(MainForm_Unload(*app, hooks));
   EXPECT_EQ(host.fileDialogs.size(), 1u);
   EXPECT_TRUE(m.IsLoaded());

@@ -316,6 +316,18 @@ TEST_F(StartupTest, SplashPauseCountsOnTheMonotonicClock) {
   EXPECT_LE(host.clockMs - start, FrmSplash::kPauseMs + 2 * 300);
 }
 
+// The pause sleeps through the host: on a clock that moves only when slept
+// on, it still ends, having slept all the time it waited.
+TEST_F(StartupTest, SplashPauseSleepsThroughTheHost) {
+  host.clockStepMs = 0;
+  FrmSplash splash(*app);
+  host.ShowModeless(splash, nullptr);
+  const int64_t start = host.clockMs;
+  splash.Unload();
+  EXPECT_GT(host.clockMs - start, FrmSplash::kPauseMs);
+  EXPECT_EQ(host.sleptMs, host.clockMs - start);
+}
+
 TEST_F(StartupTest, SplashShowsTheTitleVersionAndRights) {
   FrmSplash splash(*app);
   splash.Form_Load();

@@ -102,6 +102,7 @@ TEST_F(FileMenuTest, NewStopsOnCancelAndWhenTheChosenSaveDidNotHappen) {
   s.DataFileName.clear();
   host.messages.clear();
   host.answers = {Answer::Yes};
+  host.fileAnswers = {std::nullopt};
   mnuFileNew_Click(*app);
   ASSERT_EQ(host.fileDialogs.size(), 1u);
   EXPECT_EQ(host.fileDialogs[0].title, "ファイル名を付けて保存");
@@ -145,6 +146,7 @@ TEST_F(FileMenuTest, OpenOfAnUnchangedSheetAsksNothingAndShowsTheFile) {
   EXPECT_EQ(s.FileMRU[0], other);
 
   // Cancelled: the file open before stays open and nothing changes.
+  host.fileAnswers = {std::nullopt};
   mnuFileOpen_Click(*app);
   EXPECT_EQ(s.DataFileNo, 1);
   EXPECT_EQ(s.DataFileName, "other.KRV");
@@ -253,7 +255,8 @@ TEST_F(FileMenuTest, SaveWithoutANameIsSaveAsIntoTheChosenFolder) {
 TEST_F(FileMenuTest, SaveAsCancelledOrUnwritableKeepsTheSheet) {
   SavedSheet("mine.KRV", {"青木"});
   s.Modified = 1;
-  mnuFileSaveAs_Click(*app);  // cancelled
+  host.fileAnswers = {std::nullopt};
+  mnuFileSaveAs_Click(*app);
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(s.DataFileName, "mine.KRV");
   EXPECT_EQ(s.DataFileNo, 1);

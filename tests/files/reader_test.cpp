@@ -193,6 +193,7 @@ TEST_F(ReaderTest, CancelledOpenDialogKeepsTheOpenFile) {
   const std::string path = Path("open.KRV");
   WriteFile(path, EmptyImage(1));
   ASSERT_EQ(Load(path), 1);
+  host.fileAnswers = {std::nullopt};
   EXPECT_EQ(LoadData2(*app, 0), -1);
   ASSERT_EQ(host.fileDialogs.size(), 1u);
   EXPECT_EQ(host.fileDialogs[0].title, "ファイルを開く");

@@ -32,8 +32,8 @@
 #include "settings/frm_format.h"
 #include "settings/frm_settei.h"
 #include "settings/settei_command.h"
+#include "qt/qt_fixture.h"
 #include "sheet/app.h"
-#include "support/sheet_fixture.h"
 
 namespace krv::qt {
 namespace {
@@ -116,7 +116,7 @@ TEST_F(DialogViewsTest, EveryBoxOfADialogIsNamedByItsLabel) {
   LoginView loginView(login, nullptr);
   expectNamed(loginView, 2, {"ユーザー名", "パスワード"});
   FrmBind bind(*app);
-  BindView bindView(bind, nullptr);
+  BinderDialogView bindView(bind, nullptr);
   expectNamed(bindView, 2, {"バインダファイル", "データファイル"});
 }
 
@@ -148,10 +148,7 @@ TEST_F(DialogViewsTest, TheSettingsViewEditsItsFormAndOkAppliesIt) {
       if (e->text().toStdString() == form.txtKanten[0].Text.get() && !first) first = e;
     ASSERT_NE(first, nullptr);
     first->selectAll();
-    for (QChar c : QStringLiteral("R&D")) {
-      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(first, &press);
-    }
+    Type(first, "R&D");
     EXPECT_EQ(form.txtKanten[0].Text.get(), "R&D");
 
     // Check boxes and option buttons follow a click and an assistive toggle alike.
@@ -232,10 +229,9 @@ TEST_F(DialogViewsTest, TabAndShiftTabLeaveEveryBoxOfTheSettings) {
 
 TEST_F(DialogViewsTest, TheBinderViewListsTheFilesAndOpensTheChosenOne) {
   auto& form = app->Dialog<FrmBind>();
-  form.MarkLoaded(true);
-  form.Form_Load();
-  BindView view(form, nullptr);
-  view.show();
+  host.fileAnswers = {std::nullopt};  // no binder is open: its open dialog, cancelled
+  auto shown = ShowView<BinderDialogView>(form);
+  BinderDialogView& view = *shown;
   form.lstBinder.AddItem("math.KRV");
   form.lstBinder.AddItem("sci.KRV");
   QApplication::processEvents();
@@ -260,10 +256,9 @@ TEST_F(DialogViewsTest, TheBinderViewListsTheFilesAndOpensTheChosenOne) {
 
 TEST_F(DialogViewsTest, EscapeClosesTheBinderViewWithoutAnAction) {
   auto& form = app->Dialog<FrmBind>();
-  form.MarkLoaded(true);
-  form.Form_Load();
-  BindView view(form, nullptr);
-  view.show();
+  host.fileAnswers = {std::nullopt};  // no binder is open: its open dialog, cancelled
+  auto shown = ShowView<BinderDialogView>(form);
+  BinderDialogView& view = *shown;
   QApplication::processEvents();
   QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(&view, &esc);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "window_fixture.h"
+#include "qt/qt_fixture.h"
 
 namespace krv::qt {
 namespace {
@@ -45,10 +45,6 @@ void PrintTo(const Shown& s, std::ostream* os) {
 
 class EditSelectionE2E : public WindowTest, public ::testing::WithParamInterface<SelectionCase> {
  protected:
-  static void typeChar(char c) {
-    const int k = c == ' ' ? Qt::Key_Space : c >= '0' && c <= '9' ? Qt::Key_0 + (c - '0') : Qt::Key_A + (c - 'a');
-    key(k, Qt::NoModifier, QString(QChar(c)));
-  }
   QLineEdit* line(const char* name) { return window->findChild<QLineEdit*>(name); }
 };
 
@@ -58,7 +54,7 @@ TEST_P(EditSelectionE2E, ActsAsInAPlainTextBox) {
   const SelectionCase& c = GetParam();
   auto& g = app->frmMain.Grid1;
   goTo(2, 4);
-  for (char ch : std::string(kCellText)) typeChar(ch);
+  type(kCellText);
   key(Qt::Key_Return);
   goTo(2, 4);
 
@@ -83,7 +79,7 @@ TEST_P(EditSelectionE2E, ActsAsInAPlainTextBox) {
   for (const char* typed : {"9", "0"}) {
     QKeyEvent e(QEvent::KeyPress, Qt::Key_0 + (typed[0] - '0'), Qt::NoModifier, typed);
     QApplication::sendEvent(&plain, &e);
-    typeChar(typed[0]);
+    type(typed);
   }
   EXPECT_EQ(overlay->text().toStdString(), plain.text().toStdString());
   key(Qt::Key_Return, Qt::NoModifier, "\r");

@@ -13,19 +13,13 @@
 #include <QToolButton>
 #include <memory>
 
+#include "qt/qt_fixture.h"
 #include "settings/frm_format.h"
 #include "sheet/app.h"
 #include "support/fake_host.h"
 
 namespace krv::qt {
 namespace {
-
-void Type(QWidget* w, const QString& text) {
-  for (QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(w, &press);
-  }
-}
 
 QPushButton* ButtonNamed(QWidget& view, const QString& caption) {
   for (auto* b : view.findChildren<QPushButton*>())
@@ -39,10 +33,7 @@ TEST(FormatView, MirrorsTheModelAndOkTakesTheTypedPlaces) {
   app->s.FmtSyousuu = 0;
   app->s.FmtKonma = 1;
   FrmFormat& form = app->Dialog<FrmFormat>();
-  auto view = std::make_unique<FormatView>(form, nullptr);
-  form.MarkLoaded(true);
-  form.Form_Load();
-  view->show();
+  auto view = ShowView<FormatView>(form);
 
   auto checks = view->findChildren<QCheckBox*>();
   ASSERT_EQ(checks.size(), 2);
@@ -79,10 +70,7 @@ TEST(FormatView, EscapeAndTheCloseBoxCancel) {
   auto app = std::make_unique<App>(host);
   FrmFormat& form = app->Dialog<FrmFormat>();
   for (bool escape : {true, false}) {
-    auto view = std::make_unique<FormatView>(form, nullptr);
-    form.MarkLoaded(true);
-    form.Form_Load();
-    view->show();
+    auto view = ShowView<FormatView>(form);
     if (escape)
       view->reject();
     else

@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "evaluation/frm_hyouka.h"
-#include "qt/evaluation_views.h"
+#include "qt/views.h"
 #include "ime_sessions.h"
 #include "qt/grid_widget.h"
 #include "qt/qt_host.h"
-#include "qt/view_fixture.h"
+#include "qt/qt_fixture.h"
 #include "sheet/app.h"
 #include "support/sheet_fixture.h"
 
@@ -38,7 +38,7 @@ class HyoukaViewTest : public DialogOverMainTest {
   QWidget* view = nullptr;
 
   void SetUp() override {
-    RegisterEvaluationViews(host);
+    RegisterViews(host);
     ShowMainWindow(900, 700);
   }
   void TearDown() override {
@@ -74,12 +74,7 @@ class HyoukaViewTest : public DialogOverMainTest {
     }
   }
   static void type(const QString& text) {
-    for (QChar c : text) {
-      const int k = c.isDigit() ? Qt::Key_0 + c.digitValue()
-                    : c.isLetter() && c.unicode() < 128 ? Qt::Key_A + (c.toUpper().unicode() - 'A')
-                                                        : 0;
-      key(k, QString(c));
-    }
+    for (QChar c : text) key(KeyOf(c), QString(c));
   }
 
   QTabWidget* tabs() const { return view->findChild<QTabWidget*>(); }

@@ -8,7 +8,7 @@
 #include "editing/cell_editor.h"
 #include "ime_sessions.h"
 #include "sheet/view_menu.h"
-#include "window_fixture.h"
+#include "qt/qt_fixture.h"
 
 namespace krv::qt {
 namespace {

@@ -12,19 +12,13 @@
 
 #include "files/frm_login.h"
 #include "files/password.h"
+#include "qt/qt_fixture.h"
 #include "sheet/app.h"
 #include "support/fake_host.h"
 #include "ui/text.h"
 
 namespace krv::qt {
 namespace {
-
-void Type(QWidget* w, const QString& text) {
-  for (QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(w, &press);
-  }
-}
 
 TEST(LoginView, CheckModeMasksTypingAndOkClosesOnTheRightPassword) {
   test::FakeHost host;
@@ -33,10 +27,7 @@ TEST(LoginView, CheckModeMasksTypingAndOkClosesOnTheRightPassword) {
   app->s.LoginMode = 0;
   app->s.Password = EarlierPassword(ui::ToCp932("ok"));
   FrmLogin& form = app->Dialog<FrmLogin>();
-  auto view = std::make_unique<LoginView>(form, nullptr);
-  form.MarkLoaded(true);
-  form.Form_Load();
-  view->show();
+  auto view = ShowView<LoginView>(form);
 
   auto edits = view->findChildren<QLineEdit*>();
   ASSERT_EQ(edits.size(), 2);
@@ -67,10 +58,7 @@ TEST(LoginView, EscapeClosesAsCancel) {
   auto app = std::make_unique<App>(host);
   app->s.LoginMode = 1;
   FrmLogin& form = app->Dialog<FrmLogin>();
-  auto view = std::make_unique<LoginView>(form, nullptr);
-  form.MarkLoaded(true);
-  form.Form_Load();
-  view->show();
+  auto view = ShowView<LoginView>(form);
   EXPECT_EQ(view->findChildren<QLineEdit*>()[1]->echoMode(), QLineEdit::Normal) << "the first entry is shown";
   view->reject();
   EXPECT_FALSE(form.IsLoaded());

@@ -25,6 +25,7 @@
 #include "qt/icons.h"
 #include "qt/main_window.h"
 #include "qt/placement.h"
+#include "qt/qt_fixture.h"
 #include "qt/qt_host.h"
 #include "qt/widget_binding.h"
 #include "sheet/app.h"
@@ -33,20 +34,10 @@
 namespace krv::qt {
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public WindowTest {
  protected:
-  QTemporaryDir config_;
   void SetUp() override {
-    // The settings store of this test alone, removed with it.
-    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
-    app = std::make_unique<App>(host);
-    BindMainCommands(*app);
-    window = std::make_unique<MainWindow>(*app, host);
-    window->onResize = [this] { Form_Resize(*app); };
-    MainForm_Load(*app, {});
-    window->resize(900, 600);
-    window->show();
-    QApplication::processEvents();
+    WindowTest::SetUp();
     const auto bars = window->findChildren<QToolBar*>();
     ASSERT_EQ(bars.size(), 2);
     bar1 = bars[0];
@@ -69,9 +60,6 @@ class MainWindowTest : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  QtHost host;
-  std::unique_ptr<App> app;
-  std::unique_ptr<MainWindow> window;
   QToolBar* bar1 = nullptr;
   QToolBar* bar2 = nullptr;
 };

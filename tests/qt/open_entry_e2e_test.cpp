@@ -17,39 +17,22 @@
 #include "editing/cell_editor.h"
 #include "files/open_files.h"
 #include "files/reader.h"
-#include "qt/window_fixture.h"
+#include "qt/qt_fixture.h"
 #include "support/fake_host.h"
 
 namespace krv::qt {
 namespace {
 
-class OpenEntryE2E : public WindowTest {
+class OpenEntryE2E : public FolderWindowTest {
  protected:
   void SetUp() override {
-    char templ[] = "/tmp/krv-entry-XXXXXX";
-    ASSERT_NE(::mkdtemp(templ), nullptr);
-    dir = templ;
-    WindowTest::SetUp();
-    Sheet& s = app->s;
-    path = (dir / "class.KRV").string();
-    s.DataDir = dir.string() + "/";
-    s.DataPath = path;
-    s.DataFileName = "class.KRV";
-    ASSERT_EQ(OpenDataFile(*app, path, true), 0);
+    FolderWindowTest::SetUp();
+    path = openNewFile();
     goTo(2, 4);
     type("aoki");
     key(Qt::Key_Return);
     ctrlS();
     ASSERT_EQ(app->s.Modified, 0);
-  }
-  void TearDown() override {
-    window.reset();
-    app.reset();
-    std::filesystem::remove_all(dir);
-  }
-
-  void type(const std::string& letters) {
-    for (char c : letters) key(Qt::Key_A + (c - 'a'), Qt::NoModifier, QString(QChar(c)));
   }
   static void ctrlS() { key(Qt::Key_S, Qt::ControlModifier, "\x13"); }
   QWidget* inputLine() { return window->findChild<QLineEdit*>("txtInput"); }
@@ -67,7 +50,6 @@ class OpenEntryE2E : public WindowTest {
     return other.s.Student[other.s.RowIdx[1]].Simei;
   }
 
-  std::filesystem::path dir;
   std::string path;
 };
 

@@ -25,9 +25,9 @@
 #include "printing/page_layout.h"
 #include "printing/printing_commands.h"
 #include "qt/print_canvas.h"
-#include "qt/printing_views.h"
+#include "qt/views.h"
 #include "qt/qt_host.h"
-#include "qt/view_fixture.h"
+#include "qt/qt_fixture.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
 #include "support/sheet_fixture.h"
@@ -67,7 +67,7 @@ TEST(PrinterCanvasTest, APagePrintedIntoAPdfFile) {
 class PrintingViewTest : public DialogOverMainTest {
  protected:
   void SetUp() override {
-    RegisterPrintingViews(host);
+    RegisterViews(host);
     ShowMainWindow(800, 600);
   }
   void TearDown() override {
@@ -116,10 +116,7 @@ TEST_F(PrintingViewTest, TheRefusedCopiesBoxTakesTheNextDigitInPlaceOfItsText) {
   auto* copies = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   ASSERT_NE(copies, nullptr);
   copies->selectAll();
-  for (const char* digit : {"1", "0", "0"}) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (digit[0] - '0'), Qt::NoModifier, digit);
-    QApplication::sendEvent(copies, &press);
-  }
+  Type(copies, "100");
   ASSERT_EQ(form.txtCopies.Text.get(), "100");
   for (QPushButton* b : view->findChildren<QPushButton*>())
     if (b->text().toStdString() == form.cmdPrint.Caption.get()) b->click();
@@ -128,8 +125,7 @@ TEST_F(PrintingViewTest, TheRefusedCopiesBoxTakesTheNextDigitInPlaceOfItsText) {
   EXPECT_EQ(QApplication::focusWidget(), copies);
   EXPECT_EQ(copies->text(), "10");  // the last count the box took
   EXPECT_EQ(copies->selectedText(), "10");
-  QKeyEvent two(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
-  QApplication::sendEvent(copies, &two);
+  Type(copies, "2");
   EXPECT_EQ(copies->text(), "2");
   EXPECT_EQ(form.txtCopies.Text.get(), "2");
   view->close();

@@ -23,7 +23,7 @@
 #include "qt/grid_widget.h"
 #include "qt/main_window.h"
 #include "qt/qt_host.h"
-#include "qt/window_fixture.h"
+#include "qt/qt_fixture.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
 #include "sheet/view_menu.h"
@@ -32,29 +32,14 @@
 namespace krv::qt {
 namespace {
 
-class SaveReopenE2E : public WindowTest {
+class SaveReopenE2E : public FolderWindowTest {
  protected:
   void SetUp() override {
-    char templ[] = "/tmp/krv-e2e-XXXXXX";
-    ASSERT_NE(::mkdtemp(templ), nullptr);
-    dir = templ;
-    WindowTest::SetUp();
+    FolderWindowTest::SetUp();
     window->resize(1000, 700);
     QApplication::processEvents();
   }
-  void TearDown() override {
-    window.reset();
-    app.reset();
-    std::filesystem::remove_all(dir);
-  }
 
-  void type(const QString& text) {
-    for (QChar c : text) {
-      const int k = c.isDigit() ? Qt::Key_0 + c.digitValue() : c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A')
-                                                                           : Qt::Key_Period;
-      key(k, Qt::NoModifier, QString(c));
-    }
-  }
   void enter(int row, int col, const QString& text) {
     app->frmMain.Grid1.Select(row, col, row, col);
     QApplication::processEvents();
@@ -102,16 +87,6 @@ class SaveReopenE2E : public WindowTest {
     return out;
   }
 
-  // Opens (and creates) the data file class.KRV of the test's folder.
-  std::string openNewFile() {
-    Sheet& s = app->s;
-    const std::string path = (dir / "class.KRV").string();
-    s.DataDir = dir.string() + "/";
-    s.DataPath = path;
-    s.DataFileName = "class.KRV";
-    EXPECT_EQ(OpenDataFile(*app, path, true), 0);
-    return path;
-  }
   void reopen(const std::string& path) {
     app->s.DataFileName = path;
     ASSERT_EQ(LoadData2(*app, 1), 1);
@@ -121,8 +96,6 @@ class SaveReopenE2E : public WindowTest {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
-
-  std::filesystem::path dir;
 };
 
 TEST_F(SaveReopenE2E, TypedSortedDeletedUndoneSavedAndReopened) {

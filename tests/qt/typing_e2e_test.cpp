@@ -1,21 +1,12 @@
 // The real window typed into: keys go to whichever widget has the focus, as
 // on the keyboard, and must reach the records, the totals and the cells.
 #include "sheet/view_menu.h"
-#include "window_fixture.h"
+#include "qt/qt_fixture.h"
 
 namespace krv::qt {
 namespace {
 
-class TypingE2E : public WindowTest {
- protected:
-  void type(const QString& text) {
-    for (QChar c : text) {
-      const int k = c.isDigit() ? Qt::Key_0 + c.digitValue() : c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A')
-                                                                           : Qt::Key_Period;
-      key(k, Qt::NoModifier, QString(c));
-    }
-  }
-};
+using TypingE2E = WindowTest;
 
 TEST_F(TypingE2E, ANameMarksAndAWeightReachTheRecordsAndTotals) {
   mnuView1_Click(*app);

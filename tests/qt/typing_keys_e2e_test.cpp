@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "qt/widget_binding.h"
-#include "window_fixture.h"
+#include "qt/qt_fixture.h"
 
 namespace krv::qt {
 namespace {

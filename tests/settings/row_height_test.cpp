@@ -36,7 +36,8 @@ TEST_F(RowHeightTest, HeightBoxSetsOnlyTheGridsHeightsAndUndoes) {
 TEST_F(RowHeightTest, CancelledBoxOnlyMarksModifiedAndBadAnswersAreRefused) {
   grid.Select(2, 5, 2, 5);
   const int32_t before = grid.RowHeight(2);
-  mnuRowHeight_Click(*app);  // cancelled
+  host.inputAnswers = {std::nullopt};
+  mnuRowHeight_Click(*app);
   EXPECT_EQ(UndoCount(), 0);
   EXPECT_EQ(s.Modified, 1);
 

@@ -9,7 +9,23 @@
 namespace krv::test {
 
 FakeHost::FakeHost() = default;
-FakeHost::~FakeHost() = default;
+namespace {
+
+template <class Answers>
+void ExpectAllTaken(const Answers& left, const char* what) {
+  if (!left.empty()) ADD_FAILURE() << left.size() << " scripted " << what << " the test never met";
+}
+
+}  // namespace
+
+FakeHost::~FakeHost() {
+  ExpectAllTaken(answers, "message box answer(s)");
+  ExpectAllTaken(fileAnswers, "file dialog answer(s)");
+  ExpectAllTaken(inputAnswers, "input box answer(s)");
+  ExpectAllTaken(fontAnswers, "font dialog answer(s)");
+  ExpectAllTaken(colorAnswers, "colour dialog answer(s)");
+  ExpectAllTaken(printerDialogAnswers, "printer dialog answer(s)");
+}
 
 ui::Answer FakeHost::MsgBox(const std::string& text, ui::Buttons buttons, ui::Icon icon, const std::string& title) {
   messages.push_back({text, title, buttons, icon});
@@ -68,7 +84,10 @@ bool FakeHost::ChooseFont(ui::Font& font) {
 std::optional<std::string> FakeHost::InputBox(const std::string& prompt, const std::string& title,
                                               const std::string& defaultText) {
   inputRequests.push_back({prompt, title, defaultText});
-  if (inputAnswers.empty()) return std::nullopt;
+  if (inputAnswers.empty()) {
+    ADD_FAILURE() << "an input box the test did not answer: " << prompt;
+    return std::nullopt;
+  }
   std::optional<std::string> answer = inputAnswers.front();
   inputAnswers.pop_front();
   return answer;
@@ -90,7 +109,10 @@ double FakeHost::MeasureText(const ui::Font& font, const std::string& text) {
 
 std::optional<std::string> FakeHost::OpenFileDialog(const ui::FileDialogSpec& request) {
   fileDialogs.push_back(request);
-  if (fileAnswers.empty()) return std::nullopt;
+  if (fileAnswers.empty()) {
+    ADD_FAILURE() << "a file dialog the test did not answer: " << request.title;
+    return std::nullopt;
+  }
   std::optional<std::string> answer = fileAnswers.front();
   fileAnswers.pop_front();
   return answer;

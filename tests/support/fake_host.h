@@ -1,6 +1,7 @@
-// A host for tests: message boxes answer from a script and are recorded, the
-// settings store is a map, the clock is set by hand, windows shown modally
-// run a script the test installs.
+// A host for tests: message boxes and dialogs answer from a script and are
+// recorded, the settings store is a map, the clock is set by hand, windows
+// shown modally run a script the test installs. A script must match what the
+// test meets: an answer left unused when the host goes fails the test.
 #pragma once
 
 #include <deque>
@@ -55,6 +56,12 @@ class FakeHost : public ui::Host {
     clockMs += clockStepMs;
     return now;
   }
+  // Sleeping moves the clock on at once; `sleptMs` adds up the waits.
+  int64_t sleptMs = 0;
+  void Sleep(int ms) override {
+    clockMs += ms;
+    sleptMs += ms;
+  }
   std::string CurrentDir() override { return currentDir; }
   bool SetCurrentDir(const std::string& dir) override {
     currentDir = dir;
@@ -92,7 +99,8 @@ class FakeHost : public ui::Host {
   bool ChooseFont(ui::Font& font) override;
 
   // Input boxes: each call records its request and takes the next answer (a
-  // text, or nullopt for Cancel); with none left it is cancelled.
+  // text, or nullopt for Cancel); with none left it fails the test and is
+  // cancelled.
   struct InputRequest {
     std::string prompt, title, defaultText;
   };
@@ -166,7 +174,8 @@ class FakeHost : public ui::Host {
   int64_t clockStepMs = 1;
 
   // File dialogs: each call records its request and takes the next answer (a
-  // full path, or nullopt for Cancel); with none left it is cancelled.
+  // full path, or nullopt for Cancel); with none left it fails the test and
+  // is cancelled.
   std::deque<std::optional<std::string>> fileAnswers;
   std::vector<ui::FileDialogSpec> fileDialogs;
   std::optional<std::string> OpenFileDialog(const ui::FileDialogSpec& request) override;

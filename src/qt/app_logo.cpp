@@ -1,23 +1,10 @@
-#include "qt/app_views.h"
+#include "qt/app_logo.h"
 
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "app/about.h"
-#include "app/splash.h"
-#include "qt/about_view.h"
-#include "qt/qt_host.h"
-#include "qt/splash_view.h"
-
 namespace krv::qt {
-
-void RegisterAppViews(QtHost& host) {
-  host.RegisterView<FrmSplash>(
-      [](ui::Form& form, QWidget* parent) { return new SplashView(static_cast<FrmSplash&>(form), parent); });
-  host.RegisterView<FrmAbout>(
-      [](ui::Form& form, QWidget* parent) { return new AboutView(static_cast<FrmAbout&>(form), parent); });
-}
 
 QPixmap AppLogo(int size) {
   QPixmap pix(size, size);
