@@ -6,16 +6,6 @@
 
 namespace krv {
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string NameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::string AbsolutePath(ui::Host& host, const std::string& path) {
   if (!path.empty() && path[0] == '/') return path;
   std::string cwd = host.CurrentDir();

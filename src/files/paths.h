@@ -4,16 +4,16 @@
 
 #include <string>
 
+#include "ui/path_parts.h"
+
 namespace ui {
 class Host;
 }
 
 namespace krv {
 
-// The folder part of a path, ending in "/"; empty for a bare name.
-std::string FolderOf(const std::string& path);
-// The name after the last "/"; the whole text for a bare name.
-std::string NameOf(const std::string& path);
+using ui::FolderOf;
+using ui::NameOf;
 // A path made absolute against the current folder; an empty path is the
 // current folder itself (ending in "/").
 std::string AbsolutePath(ui::Host& host, const std::string& path);

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "ui/host.h"
+#include "ui/path_parts.h"
 #include "ui/safe_write.h"
 #include "ui/temp_files.h"
 
@@ -73,7 +74,7 @@ std::string RecoveryCopyPath(ui::Host& host, const std::string& dataPath) {
 int WriteRecoveryCopy(ui::Host& host, const std::string& dataPath, std::string_view image) {
   const std::string copy = RecoveryCopyPath(host, dataPath);
   if (copy.empty()) return ENOENT;
-  if (const int err = MakeFolders(ui::FolderPart(copy))) return err;
+  if (const int err = MakeFolders(ui::FolderOf(copy))) return err;
   return ui::ReplaceWhole(copy, image, 0600, {});
 }
 

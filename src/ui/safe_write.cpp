@@ -7,6 +7,7 @@
 
 #include <cerrno>
 
+#include "ui/path_parts.h"
 #include "ui/temp_files.h"
 
 namespace ui {
@@ -67,13 +68,13 @@ bool FolderRefusesNewFile(int err) { return err == EACCES || err == EPERM || err
 
 int ReplaceWhole(const std::string& target, std::string_view image, mode_t mode, const WriteHook& hook,
                  int* keptFd) {
-  const std::string folder = FolderPart(target);
+  const std::string folder = FolderOf(target);
   RemoveStaleSaveTemps(target);
 
   std::string temp;
   int tfd = -1;
   int err = Fail(hook, WriteStep::CreateTemp);
-  if (!err) err = CreateSaveTemp(folder, NamePart(target), temp, tfd);
+  if (!err) err = CreateSaveTemp(folder, NameOf(target), temp, tfd);
   if (err) return err;
   TakeOwnerAndMode(tfd, target, mode);
 

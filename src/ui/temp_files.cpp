@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "ui/path_parts.h"
 #include "ui/regular_file.h"
 
 namespace ui {
@@ -41,16 +42,6 @@ void RemoveIfStale(const std::string& path) {
 
 }  // namespace
 
-std::string FolderPart(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string NamePart(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::string LinkTarget(const std::string& path) {
   char resolved[PATH_MAX];
   if (::realpath(path.c_str(), resolved)) return resolved;
@@ -78,8 +69,8 @@ int CreateSaveTemp(const std::string& folder, const std::string& name, std::stri
 }
 
 void RemoveStaleSaveTemps(const std::string& path) {
-  const std::string folder = FolderPart(path);
-  const std::string prefix = Prefix(NamePart(path));
+  const std::string folder = FolderOf(path);
+  const std::string prefix = Prefix(NameOf(path));
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
   if (!dir) return;
   while (const dirent* entry = ::readdir(dir))

@@ -9,11 +9,6 @@
 
 namespace ui {
 
-// The folder part of a path, ending in "/"; empty for a bare name.
-std::string FolderPart(const std::string& path);
-// The name after the last "/"; the whole text for a bare name.
-std::string NamePart(const std::string& path);
-
 // The file a write of `path` replaces when a link there is followed: the
 // link's target, so that the link stays; `path` itself when it cannot be
 // resolved.
