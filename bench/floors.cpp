@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStaticText>
 #include <QTimer>
 #include <algorithm>
@@ -111,6 +112,17 @@ double PaintFloorMs(const qt::GridWidget& widget) {
       }
     for (const qt::GridSpan& c : cols) p.fillRect(QRect(c.end - 1, 0, 1, bottom), line);
     for (const qt::GridSpan& r : rows) p.fillRect(QRect(0, r.end - 1, right, 1), line);
+  };
+  paint();
+  return MedianMs(15, paint);
+}
+
+double ScrollBarsFloorMs(const qt::GridWidget& widget) {
+  QWidget* bars[] = {widget.verticalScrollBar(), widget.horizontalScrollBar()};
+  QImage images[] = {QImage(bars[0]->size(), QImage::Format_ARGB32_Premultiplied),
+                     QImage(bars[1]->size(), QImage::Format_ARGB32_Premultiplied)};
+  auto paint = [&] {
+    for (int i = 0; i < 2; ++i) bars[i]->render(&images[i]);
   };
   paint();
   return MedianMs(15, paint);

@@ -23,6 +23,10 @@ namespace krv::bench {
 // lines filled as rectangles, into an image of the widget's size.
 double PaintFloorMs(const qt::GridWidget& widget);
 
+// The widget's two scroll bars painted alone by the style, into images of
+// their size: what the frame around the cells costs at least.
+double ScrollBarsFloorMs(const qt::GridWidget& widget);
+
 // Bytes of `size` copied with memcpy, and `texts` (UTF-8) converted to CP932
 // (toFile) or back from their CP932 bytes.
 double FileFloorMs(size_t size, const std::vector<std::string>& texts, bool toFile);
