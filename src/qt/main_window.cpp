@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -32,7 +33,12 @@ MainWindow::MainWindow(App& app, QtHost& host) : app_(app) {
   BindMenuBar(m.MenuBar, *menuBar());
   InstallMenuHelp(*menuBar(), m.MenuBar, [&app](int topic) { MenuItemHelp(app, topic); });
   buildClient();
-  m.onRepaint = [this] { repaint(); };
+  // Paints now what waits to be painted (what a dialog uncovered, what the
+  // commands changed): the rest of the window shows what it showed.
+  m.onRepaint = [this] {
+    QEvent paintNow(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(this, &paintNow);
+  };
   m.onClose = [this] { close(); };
   listening_.push_back(m.Changed.Connect([this, &m](ui::Control&, const ui::Notice&) { setWindowTitle(Q(m.Caption)); }));
   setMinimumSize(ToPixels(FrmMain::kMinWidth, DpiOf(this)), ToPixels(FrmMain::kMinHeight, DpiOf(this)));
