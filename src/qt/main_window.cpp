@@ -84,7 +84,13 @@ void MainWindow::buildClient() {
   status1_ = new QLabel(statusBar_);
   statusBar_->addWidget(status1_, 1);
   BindLabel(m.StatusPanel1, *status1_);
-  m.StatusBar1.onRefresh = [this] { statusBar_->repaint(); };
+  // The status text shows at once, before the work it announces; a text that
+  // is shown already is not painted again.
+  m.StatusBar1.onRefresh = [this] {
+    if (status1_->text() == refreshedStatus_) return;
+    refreshedStatus_ = status1_->text();
+    status1_->repaint();
+  };
   listening_.push_back(m.StatusBar1.Changed.Connect([this, &m](ui::Control&, const ui::Notice&) {
     statusBar_->setVisible(m.StatusBar1.Visible);
     layoutBars();
