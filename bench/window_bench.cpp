@@ -169,7 +169,9 @@ void BM_Table_PrintOpen(benchmark::State& state) {
 }
 void BM_Table_PreviewOpen(benchmark::State& state) {
   bench::Application();
-  OpenRow(state, [](App& a) { a.frmMain.mnuFilePrintPreview.Click(); }, "print preview: open to first paint",
+  OpenRow(state, [](App& a) { a.frmMain.mnuFilePrintPreview.Click(); },
+          "print preview: open to first paint | lays out and draws its first page, which the floor (an empty "
+          "dialog) does not",
           bench::DialogFloorMs(1, 1, 6));
 }
 void BM_Table_HyoukaOpen(benchmark::State& state) {
@@ -195,7 +197,8 @@ void BM_Table_SetteiOkUnchanged(benchmark::State& state) {
     state.SetIterationTime(Ms(pressed, Clock::now()) / 1000);
   }
   bench::SetFloor(state, bench::PaintFloorMs(w.window->Grid()));
-  state.SetLabel("settings dialog: OK unchanged to last paint");
+  state.SetLabel(
+      "settings dialog: OK unchanged to last paint | recalculates every student and redisplays the sheet, as OK does; the floor is one paint");
 }
 
 // A block of marks pasted over the students' first items (80 columns, a row
@@ -255,7 +258,8 @@ void BM_Table_Paste(benchmark::State& state) {
     w.undo();
   }
   bench::SetFloor(state, PasteFloor(w, n));
-  state.SetLabel("paste 80 columns x every student");
+  state.SetLabel(
+      "paste 80 columns x every student | reads back, recalculates and redisplays every row it touched (all of them); the floor splits the text and paints");
 }
 void BM_Table_PasteUndo(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -265,7 +269,7 @@ void BM_Table_PasteUndo(benchmark::State& state) {
     state.SetIterationTime(w.undo() / 1000);
   }
   bench::SetFloor(state, PasteFloor(w, n));
-  state.SetLabel("undo of that paste");
+  state.SetLabel("undo of that paste | puts back every row, then recalculates and redisplays them; the floor is the paste's");
 }
 
 // Ctrl+S in the main window: the command through the window's action, then
