@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <QSize>
+
 #include "sheet/sheet.h"
 
 namespace benchmark {
@@ -15,6 +17,11 @@ class State;
 namespace krv::qt {
 class GridWidget;
 }
+
+namespace krv {
+class FrmPreview;
+struct App;
+}  // namespace krv
 
 namespace krv::bench {
 
@@ -38,6 +45,12 @@ double SafeWriteFloorMs(const std::string& dir, size_t size);
 // A plain dialog holding `boxes` line edits, `labels` labels and `buttons`
 // push buttons in a grid, shown until its first paint and closed again.
 double DialogFloorMs(int boxes, int labels, int buttons);
+
+// The preview's current page drawn by a minimal painter into an image of the
+// picture's size (`picture` pixels, `scale` its coordinate system): the
+// texts the page layout prints there, laid out once beforehand, and its boxes
+// filled as their four edges.
+double PreviewPageFloorMs(App& app, const FrmPreview& form, QSize picture, QSizeF scale);
 
 // The texts a sheet's file holds: the head's and every student's.
 std::vector<std::string> FileTexts(const Sheet& s);
