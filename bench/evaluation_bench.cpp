@@ -3,6 +3,8 @@
 // whole: its undo record, the sorts and stages, and the redisplay.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "evaluation/runs.h"
 #include "full_class.h"
 #include "sheet/app.h"
@@ -46,7 +48,7 @@ template <void (*Run)(App&)>
 void TableRun(benchmark::State& state, const char* label) {
   FullClass sheet(static_cast<int>(state.range(0)));
   for (auto _ : state) Run(*sheet.app);
-  state.SetLabel(label);
+  state.SetLabel(std::string(label) + " | a part of the evaluation dialog's OK");
 }
 void BM_Table_Hyoutei(benchmark::State& state) { TableRun<krv::HyoukaHyoutei>(state, "評定 run"); }
 void BM_Table_Kanten(benchmark::State& state) { TableRun<krv::HyoukaKanten>(state, "観点別評定 run"); }

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStaticText>
 #include <QTimer>
 #include <algorithm>
@@ -23,8 +24,12 @@
 #include <functional>
 #include <unordered_map>
 
+#include "printing/frm_preview.h"
+#include "printing/page_layout.h"
 #include "qt/fonts.h"
 #include "qt/grid_widget.h"
+#include "qt/print_canvas.h"
+#include "sheet/app.h"
 
 namespace krv::bench {
 
@@ -114,6 +119,106 @@ double PaintFloorMs(const qt::GridWidget& widget) {
   };
   paint();
   return MedianMs(15, paint);
+}
+
+double ScrollBarsFloorMs(const qt::GridWidget& widget) {
+  QWidget* bars[] = {widget.verticalScrollBar(), widget.horizontalScrollBar()};
+  QImage images[] = {QImage(bars[0]->size(), QImage::Format_ARGB32_Premultiplied),
+                     QImage(bars[1]->size(), QImage::Format_ARGB32_Premultiplied)};
+  auto paint = [&] {
+    for (int i = 0; i < 2; ++i) bars[i]->render(&images[i]);
+  };
+  paint();
+  return MedianMs(15, paint);
+}
+
+namespace {
+
+// A picture that keeps what is drawn on it as texts and boxes in pixels; the
+// measuring is the preview canvas's own.
+class RecordingCanvas : public ui::PictureCanvas {
+ public:
+  struct Text {
+    QPointF at;
+    QFont font;
+    QColor color;
+    QStaticText laidOut;
+  };
+  struct Outline {
+    QRectF rect;
+    int width;
+  };
+  std::vector<Text> texts;
+  std::vector<Outline> boxes;
+
+  explicit RecordingCanvas(QSize picture) : surface_(), measure_(surface_) { surface_.resize(picture); }
+  double PaperWidth() const override { return measure_.PaperWidth(); }
+  double PaperHeight() const override { return measure_.PaperHeight(); }
+  double ScaleWidth() const override { return measure_.ScaleWidth(); }
+  double ScaleHeight() const override { return measure_.ScaleHeight(); }
+  double TwipsPerPixelX() const override { return measure_.TwipsPerPixelX(); }
+  double TwipsPerPixelY() const override { return measure_.TwipsPerPixelY(); }
+  void SetFont(const ui::Font& font) override {
+    measure_.SetFont(font);
+    font_ = qt::PageFont(font);
+  }
+  void SetForeColor(ui::Color color) override { color_ = qt::ToQColor(color); }
+  void SetDrawWidth(int pixels) override { width_ = pixels; }
+  double TextWidth(const std::string& text) override { return measure_.TextWidth(text); }
+  double TextHeight(const std::string& text) override { return measure_.TextHeight(text); }
+  void Box(double x1, double y1, double x2, double y2) override {
+    boxes.push_back({QRectF(QPointF(x1 * sx(), y1 * sy()), QPointF(x2 * sx(), y2 * sy())), std::max(1, width_)});
+  }
+  void SetScale(double width, double height) override { measure_.SetScale(width, height); }
+  void Cls() override {}
+
+ protected:
+  void DrawText(double x, double y, const std::string& text) override {
+    QFont font = font_;
+    QStaticText st(QString::fromStdString(text));
+    st.setTextFormat(Qt::PlainText);
+    st.setPerformanceHint(QStaticText::AggressiveCaching);
+    st.prepare(QTransform(), font);
+    texts.push_back({QPointF(x * sx(), y * sy()), font, color_, std::move(st)});
+  }
+
+ private:
+  double sx() const { return surface_.width() / ScaleWidth(); }
+  double sy() const { return surface_.height() / ScaleHeight(); }
+  QWidget surface_;
+  qt::PreviewCanvas measure_;
+  QFont font_;
+  QColor color_ = Qt::black;
+  int width_ = 1;
+};
+
+}  // namespace
+
+double PreviewPageFloorMs(App& app, const FrmPreview& form, QSize picture, QSizeF scale) {
+  RecordingCanvas page(picture);
+  page.SetScale(scale.width(), scale.height());
+  const PageFrame frame{form.PaperOf().printableWidth, page.ScaleWidth(), page.ScaleHeight()};
+  PageLayout(app, page, OptionsFromPrintSet(app.s.Print), frame, PageLayout::Surface::Preview, form.Zoom)
+      .Page(form.RowStart, form.RowEnd, form.ColStart, form.ColEnd, form.PageNo);
+  QImage image(picture, QImage::Format_RGB32);
+  auto paint = [&] {
+    image.fill(Qt::white);
+    QPainter p(&image);
+    for (const RecordingCanvas::Text& t : page.texts) {
+      p.setFont(t.font);
+      p.setPen(t.color);
+      p.drawStaticText(t.at, t.laidOut);
+    }
+    for (const RecordingCanvas::Outline& b : page.boxes) {
+      const QRect r = b.rect.toRect();
+      p.fillRect(QRect(r.left(), r.top(), r.width(), b.width), Qt::black);
+      p.fillRect(QRect(r.left(), r.bottom() - b.width + 1, r.width(), b.width), Qt::black);
+      p.fillRect(QRect(r.left(), r.top(), b.width, r.height()), Qt::black);
+      p.fillRect(QRect(r.right() - b.width + 1, r.top(), b.width, r.height()), Qt::black);
+    }
+  };
+  paint();
+  return MedianMs(9, paint);
 }
 
 double FileFloorMs(size_t size, const std::vector<std::string>& texts, bool toFile) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <QSize>
+
 #include "sheet/sheet.h"
 
 namespace benchmark {
@@ -16,12 +18,21 @@ namespace krv::qt {
 class GridWidget;
 }
 
+namespace krv {
+class FrmPreview;
+struct App;
+}  // namespace krv
+
 namespace krv::bench {
 
 // A minimal painter drawing the cells the widget shows (their texts laid out
 // once beforehand, in the grid's font), each cell's back filled and its grid
 // lines filled as rectangles, into an image of the widget's size.
 double PaintFloorMs(const qt::GridWidget& widget);
+
+// The widget's two scroll bars painted alone by the style, into images of
+// their size: what the frame around the cells costs at least.
+double ScrollBarsFloorMs(const qt::GridWidget& widget);
 
 // Bytes of `size` copied with memcpy, and `texts` (UTF-8) converted to CP932
 // (toFile) or back from their CP932 bytes.
@@ -34,6 +45,12 @@ double SafeWriteFloorMs(const std::string& dir, size_t size);
 // A plain dialog holding `boxes` line edits, `labels` labels and `buttons`
 // push buttons in a grid, shown until its first paint and closed again.
 double DialogFloorMs(int boxes, int labels, int buttons);
+
+// The preview's current page drawn by a minimal painter into an image of the
+// picture's size (`picture` pixels, `scale` its coordinate system): the
+// texts the page layout prints there, laid out once beforehand, and its boxes
+// filled as their four edges.
+double PreviewPageFloorMs(App& app, const FrmPreview& form, QSize picture, QSizeF scale);
 
 // The texts a sheet's file holds: the head's and every student's.
 std::vector<std::string> FileTexts(const Sheet& s);

@@ -70,9 +70,11 @@ void PaintScreen(benchmark::State& state, int topRow, int leftCol, bool block) {
 void BM_GridPaintScreen(benchmark::State& state) { PaintScreen(state, 2, 5, false); }
 void BM_GridPaintScrolledWithSelection(benchmark::State& state) { PaintScreen(state, 300, 150, true); }
 
-// The table's row (argument: the students): one screen of the sheet of a
-// full class, every view shown, from its top left corner.
-void BM_Table_PaintScreen(benchmark::State& state) {
+// The table's rows (argument: the students): one screen of the sheet of a
+// full class, every view shown, from its top left corner: its cells (what
+// every repaint of the grid draws), then the whole control with its frame and
+// scroll bars (what a scroll draws).
+void PaintRow(benchmark::State& state, bool whole) {
   krv::bench::Application();
   krv::bench::FullClass sheet({.students = static_cast<int>(state.range(0))});
   ui::Grid& grid = sheet.app->frmMain.Grid1;
@@ -80,15 +82,19 @@ void BM_Table_PaintScreen(benchmark::State& state) {
   widget.resize(widget.ToPixelsX(26 * 960), widget.ToPixelsY(41 * 240));
   widget.show();
   QApplication::processEvents();
-  QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+  QWidget* painted = whole ? static_cast<QWidget*>(&widget) : widget.viewport();
+  QImage image(painted->size(), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
-    widget.render(&image);
+    painted->render(&image);
     benchmark::DoNotOptimize(image.constBits());
   }
-  krv::bench::SetFloor(state, krv::bench::PaintFloorMs(widget));
-  state.SetLabel("paint one screen of the grid");
+  krv::bench::SetFloor(state, krv::bench::PaintFloorMs(widget) + (whole ? krv::bench::ScrollBarsFloorMs(widget) : 0));
+  state.SetLabel(whole ? "paint one screen with frame and scroll bars" : "paint one screen of the grid");
 }
+void BM_Table_PaintScreen(benchmark::State& state) { PaintRow(state, false); }
+void BM_Table_PaintScreenWhole(benchmark::State& state) { PaintRow(state, true); }
 BENCHMARK(BM_Table_PaintScreen)->Apply(krv::bench::ClassSizes);
+BENCHMARK(BM_Table_PaintScreenWhole)->Apply(krv::bench::ClassSizes);
 
 }  // namespace
 

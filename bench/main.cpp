@@ -33,7 +33,13 @@ class TableReporter : public benchmark::ConsoleReporter {
       const std::string& name = run.run_name.function_name;
       if (std::find(order_.begin(), order_.end(), name) == order_.end()) order_.push_back(name);
       Row& row = rows_[name];
-      if (!run.report_label.empty()) row.label = run.report_label;
+      if (!run.report_label.empty()) {
+        // "name | note": the note says why the row has no floor or stays far
+        // above it.
+        const size_t bar = run.report_label.find(" | ");
+        row.label = run.report_label.substr(0, bar);
+        row.note = bar == std::string::npos ? std::string() : run.report_label.substr(bar + 3);
+      }
       row.ms[std::stoi(run.run_name.args)] = run.GetAdjustedRealTime();
       row.cpuMs[std::stoi(run.run_name.args)] = run.GetAdjustedCPUTime();
       const auto floor = run.counters.find("floor");
@@ -46,11 +52,13 @@ class TableReporter : public benchmark::ConsoleReporter {
     // Waiting for the disk or for other programs shows in the first table
     // only: this one is the time the program itself worked.
     printTable("the same, processor time (ms)", &Row::cpuMs);
+    printNotes();
   }
 
  private:
   struct Row {
     std::string label;
+    std::string note;
     std::map<int, double> ms;
     std::map<int, double> cpuMs;
     std::map<int, double> floorMs;
@@ -82,6 +90,19 @@ class TableReporter : public benchmark::ConsoleReporter {
       std::printf("\n");
     }
   }
+  // Why a row has no floor or stays above five times it.
+  void printNotes() {
+    std::printf("\nnotes\n");
+    for (const std::string& name : order_) {
+      const Row& row = rows_[name];
+      if (row.note.empty()) continue;
+      const auto floor = row.floorMs.find(600), large = row.ms.find(600);
+      const bool far = floor != row.floorMs.end() && large != row.ms.end() && large->second > 5 * floor->second;
+      const bool none = floor == row.floorMs.end();
+      if (far || none) std::printf("  %s: %s\n", row.label.c_str(), row.note.c_str());
+    }
+  }
+
   std::vector<std::string> order_;
   std::map<std::string, Row> rows_;
 };

@@ -44,7 +44,7 @@ BENCHMARK(BM_PrintFullClassToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The table's row (argument: the students).
 void BM_Table_PrintPdf(benchmark::State& state) {
   PrintToPdf(state, static_cast<int>(state.range(0)));
-  state.SetLabel("print every page to PDF");
+  state.SetLabel("print every page to PDF | no floor: the PDF writer's own pages");
 }
 BENCHMARK(BM_Table_PrintPdf)->Apply(krv::bench::ClassSizes)->Iterations(1)->Repetitions(3);
 

@@ -78,14 +78,14 @@ BENCHMARK(BM_DispData0Unchanged)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_Table_DispDataChanged(benchmark::State& state) {
   FullSheet sheet(true, static_cast<int>(state.range(0)));
   DispDataEveryTextChanged(state, sheet);
-  state.SetLabel("DispData(AllColumns), every text changed");
+  state.SetLabel("DispData(AllColumns), every text changed | a part of the commands above");
 }
 BENCHMARK(BM_Table_DispDataChanged)->Apply(krv::bench::ClassSizes);
 
 void BM_Table_DispDataUnchanged(benchmark::State& state) {
   FullSheet sheet(true, static_cast<int>(state.range(0)));
   for (auto _ : state) krv::DispData(*sheet.app, krv::DispMode::AllColumns);
-  state.SetLabel("DispData(AllColumns), no text changed");
+  state.SetLabel("DispData(AllColumns), no text changed | a part of the commands above");
 }
 BENCHMARK(BM_Table_DispDataUnchanged)->Apply(krv::bench::ClassSizes);
 

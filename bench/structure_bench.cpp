@@ -80,7 +80,7 @@ void BM_Table_SortRoutine(benchmark::State& state) {
     state.ResumeTiming();
     krv::SortSingle(s, 1);
   }
-  state.SetLabel("sort routine, worst case");
+  state.SetLabel("sort routine, worst case | a part of the sort command");
 }
 BENCHMARK(BM_Table_SortRoutine)->Apply(krv::bench::ClassSizes);
 

@@ -28,10 +28,12 @@
 #include "files/reader.h"
 #include "files/startup_file.h"
 #include "files/writer.h"
+#include "printing/frm_preview.h"
 #include "floors.h"
 #include "full_class.h"
 #include "qt/grid_widget.h"
 #include "qt/main_window.h"
+#include "qt/print_canvas.h"
 #include "qt/qt_host.h"
 #include "qt/views.h"
 #include "qt_application.h"
@@ -136,19 +138,24 @@ double UntilWindowPaints(QWidget* main, const std::function<void()>& command,
 }
 
 // The table's rows of opening a window until its first paint.
+// `seen` looks at the window at its first paint, before it closes; `floorMs`
+// is asked for the row's floor after the runs.
 void OpenRow(benchmark::State& state, const std::function<void(App&)>& command, const char* label,
-             double floorMs) {
+             const std::function<double(App&)>& floorMs, const std::function<void(App&)>& seen = {}) {
   ClassWindow w(static_cast<int>(state.range(0)));
   if (!w.ok(static_cast<int>(state.range(0)))) state.SkipWithError("the class is missing");
   for (auto _ : state) {
-    const double ms = UntilWindowPaints(w.window.get(), [&] { command(*w.app); }, [](QWidget* top) { top->close(); });
+    const double ms = UntilWindowPaints(w.window.get(), [&] { command(*w.app); }, [&](QWidget* top) {
+      if (seen) seen(*w.app);
+      top->close();
+    });
     if (ms < 0) {
       state.SkipWithError("no window painted");
       break;
     }
     state.SetIterationTime(ms / 1000);
   }
-  bench::SetFloor(state, floorMs);
+  bench::SetFloor(state, floorMs(*w.app));
   state.SetLabel(label);
 }
 
@@ -156,22 +163,39 @@ void OpenRow(benchmark::State& state, const std::function<void(App&)>& command, 
 void BM_Table_SetteiOpen(benchmark::State& state) {
   bench::Application();
   OpenRow(state, [](App& a) { a.frmMain.mnuSettei.Click(); }, "settings dialog: open to first paint",
-          bench::DialogFloorMs(24, 15, 9));
+          [](App&) { return bench::DialogFloorMs(24, 15, 9); });
 }
 void BM_Table_PrintOpen(benchmark::State& state) {
   bench::Application();
   OpenRow(state, [](App& a) { a.frmMain.mnuFilePrint.Click(); }, "print dialog: open to first paint",
-          bench::DialogFloorMs(5, 4, 15));
+          [](App&) { return bench::DialogFloorMs(5, 4, 15); });
 }
 void BM_Table_PreviewOpen(benchmark::State& state) {
   bench::Application();
-  OpenRow(state, [](App& a) { a.frmMain.mnuFilePrintPreview.Click(); }, "print preview: open to first paint",
-          bench::DialogFloorMs(1, 1, 6));
+  // The picture the first page was drawn on, for the floor: the same page
+  // drawn by a minimal painter.
+  QSize picture;
+  QSizeF scale;
+  const auto seen = [&](App& a) {
+    const FrmPreview& form = a.Dialog<FrmPreview>();
+    if (const auto* paper = dynamic_cast<const qt::PreviewCanvas*>(form.Paper)) {
+      picture = paper->Image().size();
+      scale = QSizeF(paper->ScaleWidth(), paper->ScaleHeight());
+    }
+  };
+  const auto floor = [&](App& a) {
+    const double dialog = bench::DialogFloorMs(1, 1, 6);
+    return picture.isEmpty() ? dialog : dialog + bench::PreviewPageFloorMs(a, a.Dialog<FrmPreview>(), picture, scale);
+  };
+  OpenRow(state, [](App& a) { a.frmMain.mnuFilePrintPreview.Click(); },
+          "print preview: open to first paint | lays out its first page and draws its texts one by one; the floor "
+          "draws the same page from texts laid out beforehand",
+          floor, seen);
 }
 void BM_Table_HyoukaOpen(benchmark::State& state) {
   bench::Application();
   OpenRow(state, [](App& a) { a.frmMain.mnuHyouka.Click(); }, "evaluation dialog: open to first paint",
-          bench::DialogFloorMs(8, 12, 8));
+          [](App&) { return bench::DialogFloorMs(8, 12, 8); });
 }
 
 // The settings dialog's OK with nothing changed: from the press to the last
@@ -191,7 +215,8 @@ void BM_Table_SetteiOkUnchanged(benchmark::State& state) {
     state.SetIterationTime(Ms(pressed, Clock::now()) / 1000);
   }
   bench::SetFloor(state, bench::PaintFloorMs(w.window->Grid()));
-  state.SetLabel("settings dialog: OK unchanged to last paint");
+  state.SetLabel(
+      "settings dialog: OK unchanged to last paint | recalculates every student and redisplays the sheet, as OK does; the floor is one paint");
 }
 
 // A block of marks pasted over the students' first items (80 columns, a row
@@ -251,7 +276,8 @@ void BM_Table_Paste(benchmark::State& state) {
     w.undo();
   }
   bench::SetFloor(state, PasteFloor(w, n));
-  state.SetLabel("paste 80 columns x every student");
+  state.SetLabel(
+      "paste 80 columns x every student | reads back, recalculates and redisplays every row it touched (all of them); the floor splits the text and paints");
 }
 void BM_Table_PasteUndo(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -261,7 +287,7 @@ void BM_Table_PasteUndo(benchmark::State& state) {
     state.SetIterationTime(w.undo() / 1000);
   }
   bench::SetFloor(state, PasteFloor(w, n));
-  state.SetLabel("undo of that paste");
+  state.SetLabel("undo of that paste | puts back every row, then recalculates and redisplays them; the floor is the paste's");
 }
 
 // Ctrl+S in the main window: the command through the window's action, then

@@ -5,7 +5,11 @@
 #include <QPainter>
 #include <QStaticText>
 #include <QVarLengthArray>
+#include <QFontMetricsF>
+#include <QPaintEngine>
 #include <algorithm>
+#include <cmath>
+#include <deque>
 
 #include "qt/fonts.h"
 #include "qt/grid_widget.h"
@@ -48,8 +52,24 @@ int AlignFlags(int16_t code, std::string_view text) {
   return kH[code / 3] | kV[code % 3];
 }
 
+// Where a laid-out text of `size` goes in the text area of a cell.
+QPointF TextOrigin(const QRect& inner, QSizeF size, int flags) {
+  qreal x = inner.left(), y = inner.top() + (inner.height() - size.height()) / 2;
+  if (flags & Qt::AlignRight) x = inner.right() + 1 - size.width();
+  else if (flags & Qt::AlignHCenter) x = inner.left() + (inner.width() - size.width()) / 2;
+  if (flags & Qt::AlignTop) y = inner.top();
+  else if (flags & Qt::AlignBottom) y = inner.bottom() + 1 - size.height();
+  return {x, y};
+}
+
+// The text area of a cell: a small margin left and right, the grid lines right
+// and below.
+QRect TextArea(const QRect& cell) { return cell.adjusted(2, 0, -3, -1); }
+
+}  // namespace
+
 // Colours of one paint, each looked up once.
-struct Palette {
+struct GridWidget::Palette {
   QColor back, fore, backFixed, foreFixed, backSel, foreSel, empty, line, lineFixed;
   // The last per-cell colour converted, for runs of equal cells.
   mutable ui::Color lastValue = 0;
@@ -64,7 +84,35 @@ struct Palette {
   }
 };
 
-}  // namespace
+// What one paint works from: the columns and rows that show, the colours, the
+// selection, the fonts met so far.
+struct GridWidget::Frame {
+  std::vector<GridSpan> cols, rows;
+  Palette pal;
+  int right = 0, bottom = 0;  // where the last column and row end
+  int fixedRows = 0, fixedCols = 0, curRow = 0, curCol = 0;
+  Block sel;
+  // Tiles of cells are copied where the painter writes straight into an
+  // image at whole pixels, in this format; otherwise cells are drawn.
+  QImage::Format tileFormat = QImage::Format_Invalid;
+  // The cell fonts met in this paint (by the address the grid keeps each one
+  // at), with their QFont and em in pixels.
+  std::deque<PaintFont> fonts;
+  const ui::Font* lastFont = nullptr;
+  const PaintFont* lastPaintFont = nullptr;
+};
+
+// The image a painter writes into, where it writes there at whole pixels and
+// the same scale, in a format whose pixels a copied tile reproduces exactly.
+static QImage::Format TileFormat(QPainter& p) {
+  const QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image || device->devicePixelRatioF() != 1.0) return QImage::Format_Invalid;
+  const QTransform t = p.deviceTransform();
+  if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+    return QImage::Format_Invalid;
+  const QImage::Format f = static_cast<const QImage*>(device)->format();
+  return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied ? f : QImage::Format_Invalid;
+}
 
 // Laying out a text is most of the cost of drawing it; a sheet shows the same
 // few texts (marks, class numbers) over and over.
@@ -88,10 +136,25 @@ void GridWidget::paintEvent(QPaintEvent* event) {
 }
 
 void GridWidget::paintCells(QPainter& p, const QRect& damaged) {
-  const std::vector<GridSpan> cols = VisibleColumns();
-  const std::vector<GridSpan> rows = VisibleRows();
-  const QRect area = viewport()->rect();
-  Palette pal;
+  Frame f = paintFrame(p);
+  fillBeyondCells(p, f);
+  dropFullCaches();
+  for (const GridSpan& rs : f.rows) {
+    if (rs.end <= damaged.top() || rs.start > damaged.bottom()) continue;
+    for (const GridSpan& cs : f.cols) {
+      if (cs.end <= damaged.left() || cs.start > damaged.right()) continue;
+      paintCell(p, f, rs.index, cs.index, QRect(cs.start, rs.start, cs.end - cs.start, rs.end - rs.start));
+    }
+  }
+  paintLines(p, f);
+  paintFocusFrame(p, f);
+}
+
+GridWidget::Frame GridWidget::paintFrame(QPainter& p) const {
+  Frame f;
+  f.cols = VisibleColumns();
+  f.rows = VisibleRows();
+  Palette& pal = f.pal;
   pal.back = ToQColor(grid_.BackColor);
   pal.fore = ToQColor(grid_.ForeColor);
   pal.backFixed = ToQColor(grid_.BackColorFixed);
@@ -101,145 +164,178 @@ void GridWidget::paintCells(QPainter& p, const QRect& damaged) {
   pal.empty = ToQColor(0x80000000u + 12);  // application workspace, beyond the last cell
   pal.line = QColor(0xC0, 0xC0, 0xC0);
   pal.lineFixed = ToQColor(0x80000000u + 16);  // button shadow
+  f.right = f.cols.empty() ? 0 : f.cols.back().end;
+  f.bottom = f.rows.empty() ? 0 : f.rows.back().end;
+  f.fixedRows = grid_.FixedRows();
+  f.fixedCols = grid_.FixedCols();
+  f.curRow = grid_.Row();
+  f.curCol = grid_.Col();
+  f.sel = selectionBlock();
+  f.tileFormat = TileFormat(p);
+  return f;
+}
 
-  const int right = cols.empty() ? 0 : cols.back().end;
-  const int bottom = rows.empty() ? 0 : rows.back().end;
-  if (right < area.right() + 1) p.fillRect(QRect(right, 0, area.width() - right, area.height()), pal.empty);
-  if (bottom < area.bottom() + 1) p.fillRect(QRect(0, bottom, right, area.height() - bottom), pal.empty);
+// The workspace colour right of the last column and below the last row.
+void GridWidget::fillBeyondCells(QPainter& p, const Frame& f) const {
+  const QRect area = viewport()->rect();
+  if (f.right < area.right() + 1) p.fillRect(QRect(f.right, 0, area.width() - f.right, area.height()), f.pal.empty);
+  if (f.bottom < area.bottom() + 1) p.fillRect(QRect(0, f.bottom, f.right, area.height() - f.bottom), f.pal.empty);
+}
 
-  const int fixedRows = grid_.FixedRows(), fixedCols = grid_.FixedCols();
-  const int curRow = grid_.Row(), curCol = grid_.Col();
-  const int r0 = std::min(curRow, grid_.RowSel()), r1 = std::max(curRow, grid_.RowSel());
-  const int c0 = std::min(curCol, grid_.ColSel()), c1 = std::max(curCol, grid_.ColSel());
-
-  // The cell fonts met in this paint (by the address the grid keeps each
-  // one at), with their QFont and em in pixels.
-  struct PaintFont {
-    const ui::Font* cell;
-    const QFont* font;
-    int emPixels;
-  };
-  std::vector<PaintFont> paintFonts;
-  const auto paintFont = [&](const ui::Font& cell) -> const PaintFont& {
-    for (const PaintFont& pf : paintFonts)
-      if (pf.cell == &cell) return pf;
-    const QFont& qf = ToQFont(cell);
-    p.setFont(qf);
-    paintFonts.push_back({&cell, &qf, QFontInfo(p.font()).pixelSize()});
-    return paintFonts.back();
-  };
-  const ui::Font* lastFont = nullptr;
-  const QFont* lastQFont = nullptr;
-  QColor pen;
-  TextCache::mapped_type* texts = nullptr;
-  int emPixels = 0;
+void GridWidget::dropFullCaches() {
   if (cachedTexts_ > kMaxCachedTexts) {
     textCache_.clear();
     cachedTexts_ = 0;
   }
-  for (const GridSpan& rs : rows) {
-    const int r = rs.index;
-    if (rs.end <= damaged.top() || rs.start > damaged.bottom()) continue;
-    for (const GridSpan& cs : cols) {
-      const int c = cs.index;
-      if (cs.end <= damaged.left() || cs.start > damaged.right()) continue;
-      const bool fixed = r < fixedRows || c < fixedCols;
-      const bool selected = !fixed && r >= r0 && r <= r1 && c >= c0 && c <= c1 && !(r == curRow && c == curCol);
-      const ui::CellStyle& style = grid_.Style(r, c);
-      const QRect cell(cs.start, rs.start, cs.end - cs.start, rs.end - rs.start);
-      const QColor& back = selected ? pal.backSel : pal.cell(style.back, fixed ? pal.backFixed : pal.back);
-      p.fillRect(cell, back);
-      const std::string& text = grid_.TextMatrix(r, c);
-      if (text.empty()) continue;
-      const QColor& fore = selected ? pal.foreSel : pal.cell(style.fore, fixed ? pal.foreFixed : pal.fore);
-      bool newLook = false;
-      if (fore != pen) {
-        pen = fore;
-        p.setPen(pen);
-        newLook = true;
-      }
-      const ui::Font& font = grid_.CellFont(r, c);
-      if (lastFont == nullptr || (&font != lastFont && !(font == *lastFont))) {
-        const PaintFont& pf = paintFont(font);
-        if (pf.font != lastQFont) {
-          p.setFont(*pf.font);
-          emPixels = pf.emPixels;
-          newLook = true;
-        }
-        lastQFont = pf.font;
-      }
-      lastFont = &font;
-      if (newLook || texts == nullptr) texts = &textCache_[{lastQFont, pen.rgba()}];
-      const QRect inner = cell.adjusted(2, 0, -3, -1);
-      const QStaticText& st = laidOut(*texts, text, p.font());
-      const QSizeF size = st.size();
-      const int flags = AlignFlags(grid_.ColAlignment(c), text);
-      qreal x = inner.left(), y = inner.top() + (inner.height() - size.height()) / 2;
-      if (flags & Qt::AlignRight) x = inner.right() + 1 - size.width();
-      else if (flags & Qt::AlignHCenter) x = inner.left() + (inner.width() - size.width()) / 2;
-      if (flags & Qt::AlignTop) y = inner.top();
-      else if (flags & Qt::AlignBottom) y = inner.bottom() + 1 - size.height();
-      // Text wider or taller than its cell is cut at the cell's edge. The
-      // line box of a Japanese face has generous leading, so the height that
-      // counts is the font's em.
-      const bool overflow = size.width() > inner.width() || emPixels > inner.height() + 1;
-      if (overflow) {
-        p.save();
-        p.setClipRect(inner, Qt::IntersectClip);
-      }
-      p.drawStaticText(QPointF(x, y), st);
-      if (overflow) p.restore();
+  if (tilePixels_ > kMaxTilePixels) {
+    tiles_.clear();
+    tilePixels_ = 0;
+  }
+}
+
+const GridWidget::PaintFont& GridWidget::paintFont(QPainter& p, Frame& f, const ui::Font& cell) const {
+  if (f.lastFont && (&cell == f.lastFont || cell == *f.lastFont)) return *f.lastPaintFont;
+  const PaintFont* found = nullptr;
+  for (const PaintFont& pf : f.fonts)
+    if (pf.cell == &cell || *pf.cell == cell) found = &pf;
+  if (!found) {
+    const QFont& qf = ToQFont(cell);
+    p.save();
+    p.setFont(qf);
+    f.fonts.push_back({&cell, &qf, QFontInfo(p.font()).pixelSize()});
+    p.restore();
+    found = &f.fonts.back();
+  }
+  f.lastFont = &cell;
+  f.lastPaintFont = found;
+  return *found;
+}
+
+// One cell: its back and its text, in the cell's look (the selection's where
+// it is selected).
+void GridWidget::paintCell(QPainter& p, Frame& f, int r, int c, const QRect& cell) {
+  const bool fixed = r < f.fixedRows || c < f.fixedCols;
+  const bool selected = !fixed && r >= f.sel.r0 && r <= f.sel.r1 && c >= f.sel.c0 && c <= f.sel.c1 &&
+                        !(r == f.curRow && c == f.curCol);
+  const ui::CellStyle& style = grid_.Style(r, c);
+  const QColor back = selected ? f.pal.backSel : f.pal.cell(style.back, fixed ? f.pal.backFixed : f.pal.back);
+  const std::string& text = grid_.TextMatrix(r, c);
+  if (text.empty()) {
+    p.fillRect(cell, back);
+    return;
+  }
+  const QColor fore = selected ? f.pal.foreSel : f.pal.cell(style.fore, fixed ? f.pal.foreFixed : f.pal.fore);
+  const CellText t{&text, &paintFont(p, f, grid_.CellFont(r, c)), fore, AlignFlags(grid_.ColAlignment(c), text)};
+  if (f.tileFormat != QImage::Format_Invalid) {
+    if (const QImage* tile = cellTile(f.tileFormat, t, back, cell.size())) {
+      p.drawImage(cell.topLeft(), *tile);
+      return;
     }
   }
+  p.fillRect(cell, back);
+  drawCellText(p, t, cell);
+}
 
-  // Grid lines along the right and bottom edge of every cell, darker around
-  // the frozen cells.
-  QVarLengthArray<QLine, 256> lines, fixedLines;
+// A cell's text at its place in the cell; text wider or taller than the cell
+// is cut at the cell's edge. The line box of a Japanese face has generous
+// leading, so the height that counts is the font's em.
+void GridWidget::drawCellText(QPainter& p, const CellText& t, const QRect& cell) {
+  if (p.pen().color() != t.fore) p.setPen(t.fore);
+  if (p.font() != *t.font->font) p.setFont(*t.font->font);
+  const QStaticText& st = laidOut(textCache_[{t.font->font, t.fore.rgba()}], *t.text, *t.font->font);
+  const QRect inner = TextArea(cell);
+  const QSizeF size = st.size();
+  const bool overflow = size.width() > inner.width() || t.font->emPixels > inner.height() + 1;
+  if (overflow) {
+    p.save();
+    p.setClipRect(inner, Qt::IntersectClip);
+  }
+  p.drawStaticText(TextOrigin(inner, size, t.flags), st);
+  if (overflow) p.restore();
+}
+
+// A cell drawn once into an image of its own and copied on every later paint
+// that shows the same text in the same look and size: copying its pixels is
+// several times quicker than drawing the text. Null when the text's ink may
+// reach past the cell, which only drawing in place paints alike.
+const QImage* GridWidget::cellTile(QImage::Format format, const CellText& t, const QColor& back, QSize size) {
+  TileKey key{*t.text, t.font->font, t.fore.rgba(), back.rgba(), size.width(), size.height(), t.flags, format};
+  auto it = tiles_.find(key);
+  if (it == tiles_.end()) {
+    QImage tile;
+    const QRect cell(QPoint(0, 0), size);
+    if (inkInside(t, cell)) {
+      tile = QImage(size, format);
+      QPainter tp(&tile);
+      tp.fillRect(cell, back);
+      drawCellText(tp, t, cell);
+    }
+    tilePixels_ += static_cast<size_t>(size.width()) * size.height();
+    it = tiles_.emplace(std::move(key), std::move(tile)).first;
+  }
+  return it->second.isNull() ? nullptr : &it->second;
+}
+
+// Whether every pixel the text inks lies inside the cell, with a pixel to
+// spare for the smoothing of the glyphs' edges; a text cut at the cell's text
+// area always does.
+bool GridWidget::inkInside(const CellText& t, const QRect& cell) {
+  const QFont& font = *t.font->font;
+  const QStaticText& st = laidOut(textCache_[{&font, t.fore.rgba()}], *t.text, font);
+  const QRect inner = TextArea(cell);
+  if (st.size().width() > inner.width() || t.font->emPixels > inner.height() + 1) return true;
+  const QFontMetricsF metrics(font);
+  const QPointF baseline = TextOrigin(inner, st.size(), t.flags) + QPointF(0, metrics.ascent());
+  const QRectF ink = metrics.tightBoundingRect(QString::fromUtf8(*t.text)).translated(baseline).adjusted(-1, -1, 1, 1);
+  return QRectF(cell).contains(ink);
+}
+
+// Grid lines along the right and bottom edge of every cell, darker around the
+// frozen cells. Each line is one pixel wide and runs along a row or a column:
+// filled as the rectangle of its pixels, which is what the pen draws, only
+// quicker.
+void GridWidget::paintLines(QPainter& p, const Frame& f) const {
+  QVarLengthArray<QRect, 256> lines, fixedLines;
   int fixedRight = 0, fixedBottom = 0;
-  for (const GridSpan& cs : cols)
-    if (cs.index < fixedCols) fixedRight = cs.end;
-  for (const GridSpan& rs : rows)
-    if (rs.index < fixedRows) fixedBottom = rs.end;
-  for (const GridSpan& cs : cols) {
+  for (const GridSpan& cs : f.cols)
+    if (cs.index < f.fixedCols) fixedRight = cs.end;
+  for (const GridSpan& rs : f.rows)
+    if (rs.index < f.fixedRows) fixedBottom = rs.end;
+  const auto column = [](int x, int y0, int y1) { return QRect(QPoint(x, y0), QPoint(x, y1)); };
+  const auto row = [](int y, int x0, int x1) { return QRect(QPoint(x0, y), QPoint(x1, y)); };
+  for (const GridSpan& cs : f.cols) {
     const int x = cs.end - 1;
-    if (cs.index < fixedCols) {
-      fixedLines.append(QLine(x, 0, x, bottom - 1));
+    if (cs.index < f.fixedCols) {
+      fixedLines.append(column(x, 0, f.bottom - 1));
     } else {
-      if (fixedBottom > 0) fixedLines.append(QLine(x, 0, x, fixedBottom - 1));
-      lines.append(QLine(x, fixedBottom, x, bottom - 1));
+      if (fixedBottom > 0) fixedLines.append(column(x, 0, fixedBottom - 1));
+      lines.append(column(x, fixedBottom, f.bottom - 1));
     }
   }
-  for (const GridSpan& rs : rows) {
+  for (const GridSpan& rs : f.rows) {
     const int y = rs.end - 1;
-    if (rs.index < fixedRows) {
-      fixedLines.append(QLine(0, y, right - 1, y));
+    if (rs.index < f.fixedRows) {
+      fixedLines.append(row(y, 0, f.right - 1));
     } else {
-      if (fixedRight > 0) fixedLines.append(QLine(0, y, fixedRight - 1, y));
-      lines.append(QLine(fixedRight, y, right - 1, y));
+      if (fixedRight > 0) fixedLines.append(row(y, 0, fixedRight - 1));
+      lines.append(row(y, fixedRight, f.right - 1));
     }
   }
-  // Each line is one pixel wide and runs along a row or a column: filled as
-  // the rectangle of its pixels, which is what the pen draws, only quicker.
-  const auto fillLines = [&p](const QVarLengthArray<QLine, 256>& ls, const QColor& color) {
-    for (const QLine& l : ls)
-      p.fillRect(QRect(QPoint(std::min(l.x1(), l.x2()), std::min(l.y1(), l.y2())),
-                       QPoint(std::max(l.x1(), l.x2()), std::max(l.y1(), l.y2()))),
-                 color);
-  };
-  fillLines(lines, pal.line);
-  fillLines(fixedLines, pal.lineFixed);
+  for (const QRect& l : lines) p.fillRect(l, f.pal.line);
+  for (const QRect& l : fixedLines) p.fillRect(l, f.pal.lineFixed);
+}
 
-  // The focus frame on the current cell, where it shows.
-  const bool curShown = std::any_of(rows.begin(), rows.end(), [&](const GridSpan& s) { return s.index == curRow; }) &&
-                        std::any_of(cols.begin(), cols.end(), [&](const GridSpan& s) { return s.index == curCol; });
-  if (curShown) {
-    const QRect cell = CellPixelRect(curRow, curCol).adjusted(1, 1, -2, -2);
-    QPen frame(pal.fore, 2);
-    frame.setJoinStyle(Qt::MiterJoin);
-    p.setPen(frame);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(cell);
-  }
+// The focus frame on the current cell, where it shows.
+void GridWidget::paintFocusFrame(QPainter& p, const Frame& f) const {
+  const auto shows = [](const std::vector<GridSpan>& spans, int index) {
+    return std::any_of(spans.begin(), spans.end(), [index](const GridSpan& s) { return s.index == index; });
+  };
+  if (!shows(f.rows, f.curRow) || !shows(f.cols, f.curCol)) return;
+  QPen frame(f.pal.fore, 2);
+  frame.setJoinStyle(Qt::MiterJoin);
+  p.setPen(frame);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(CellPixelRect(f.curRow, f.curCol).adjusted(1, 1, -2, -2));
 }
 
 }  // namespace krv::qt

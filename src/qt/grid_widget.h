@@ -18,6 +18,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <QStaticText>
 #include <functional>
 #include <map>
@@ -94,8 +95,33 @@ class GridWidget : public QAbstractScrollArea {
   void syncViewport();
   void syncScrollBars();
   std::vector<GridSpan> spans(bool columns) const;
-  // Paints the cells that meet `damaged` (viewport pixels) and the lines.
+  // Paints the cells that meet `damaged` (viewport pixels) and the lines
+  // (grid_paint.cpp).
   void paintCells(QPainter& painter, const QRect& damaged);
+  struct Palette;
+  struct Frame;
+  struct PaintFont {
+    const ui::Font* cell;
+    const QFont* font;
+    int emPixels;
+  };
+  // A cell's text as it is drawn: font, pen and alignment flags.
+  struct CellText {
+    const std::string* text;
+    const PaintFont* font;
+    QColor fore;
+    int flags;
+  };
+  Frame paintFrame(QPainter& p) const;
+  void fillBeyondCells(QPainter& p, const Frame& f) const;
+  void dropFullCaches();
+  const PaintFont& paintFont(QPainter& p, Frame& f, const ui::Font& cell) const;
+  void paintCell(QPainter& p, Frame& f, int row, int col, const QRect& cell);
+  void drawCellText(QPainter& p, const CellText& t, const QRect& cell);
+  const QImage* cellTile(QImage::Format format, const CellText& t, const QColor& back, QSize size);
+  bool inkInside(const CellText& t, const QRect& cell);
+  void paintLines(QPainter& p, const Frame& f) const;
+  void paintFocusFrame(QPainter& p, const Frame& f) const;
   // The viewport pixels of the block rows r0..r1, columns c0..c1 where they
   // show; empty when none of its cells shows.
   QRect blockPixels(int r0, int c0, int r1, int c1) const;
@@ -123,6 +149,28 @@ class GridWidget : public QAbstractScrollArea {
   static constexpr size_t kMaxCachedTexts = 20000;
   TextCache textCache_;
   size_t cachedTexts_ = 0;
+  // Cells drawn once and copied since, by all that decides their pixels;
+  // dropped whole when they hold more pixels than the bound.
+  struct TileKey {
+    std::string text;
+    const QFont* font;
+    QRgb fore, back;
+    int width, height, flags;
+    QImage::Format format;
+    bool operator==(const TileKey&) const = default;
+  };
+  struct TileHash {
+    size_t operator()(const TileKey& k) const {
+      size_t h = std::hash<std::string>()(k.text) ^ std::hash<const void*>()(k.font);
+      for (unsigned v : {unsigned(k.fore), unsigned(k.back), unsigned(k.width), unsigned(k.height),
+                         unsigned(k.flags), unsigned(k.format)})
+        h = h * 1000003u + v;
+      return h;
+    }
+  };
+  static constexpr size_t kMaxTilePixels = 4'000'000;
+  std::unordered_map<TileKey, QImage, TileHash> tiles_;
+  size_t tilePixels_ = 0;
 };
 
 }  // namespace krv::qt

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -32,7 +33,12 @@ MainWindow::MainWindow(App& app, QtHost& host) : app_(app) {
   BindMenuBar(m.MenuBar, *menuBar());
   InstallMenuHelp(*menuBar(), m.MenuBar, [&app](int topic) { MenuItemHelp(app, topic); });
   buildClient();
-  m.onRepaint = [this] { repaint(); };
+  // Paints now what waits to be painted (what a dialog uncovered, what the
+  // commands changed): the rest of the window shows what it showed.
+  m.onRepaint = [this] {
+    QEvent paintNow(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(this, &paintNow);
+  };
   m.onClose = [this] { close(); };
   listening_.push_back(m.Changed.Connect([this, &m](ui::Control&, const ui::Notice&) { setWindowTitle(Q(m.Caption)); }));
   setMinimumSize(ToPixels(FrmMain::kMinWidth, DpiOf(this)), ToPixels(FrmMain::kMinHeight, DpiOf(this)));
@@ -78,7 +84,13 @@ void MainWindow::buildClient() {
   status1_ = new QLabel(statusBar_);
   statusBar_->addWidget(status1_, 1);
   BindLabel(m.StatusPanel1, *status1_);
-  m.StatusBar1.onRefresh = [this] { statusBar_->repaint(); };
+  // The status text shows at once, before the work it announces; a text that
+  // is shown already is not painted again.
+  m.StatusBar1.onRefresh = [this] {
+    if (status1_->text() == refreshedStatus_) return;
+    refreshedStatus_ = status1_->text();
+    status1_->repaint();
+  };
   listening_.push_back(m.StatusBar1.Changed.Connect([this, &m](ui::Control&, const ui::Notice&) {
     statusBar_->setVisible(m.StatusBar1.Visible);
     layoutBars();

@@ -63,6 +63,7 @@ class MainWindow : public QMainWindow {
   GridWidget* grid_ = nullptr;
   QStatusBar* statusBar_ = nullptr;
   QLabel* status1_ = nullptr;
+  QString refreshedStatus_;  // the status text last painted at once
   QMenu* context_ = nullptr;
 };
 

@@ -104,11 +104,13 @@ void PreviewView::showEvent(QShowEvent* event) {
 
 void PreviewView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (placed_) layOut();
+  // The first show tells its size once more: the page drawn for it stands.
+  if (placed_ && size() != laidOut_) layOut();
 }
 
 void PreviewView::layOut() {
   if (!form_.IsLoaded()) return;
+  laidOut_ = size();
   const double dpi = DpiOf(this);
   form_.ScaleWidth = ToTwips(width(), dpi);
   form_.ScaleHeight = ToTwips(height(), dpi);

@@ -32,6 +32,7 @@ class PreviewView : public QWidget {
   QWidget* paper_ = nullptr;
   std::unique_ptr<PreviewCanvas> canvas_;
   bool placed_ = false;
+  QSize laidOut_;  // the window size the page was last laid out for
 };
 
 }  // namespace krv::qt

@@ -126,6 +126,7 @@ void PreviewCanvas::SetScale(double width, double height) {
   scaleHeight_ = height > 0 ? height : 1;
   const QSize size = surface_ ? surface_->size() : QSize(1, 1);
   if (image_.size() != size) {
+    endPainting();
     image_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     // Points on the picture are the screen's points.
     const double dpi = DpiOf(surface_);
@@ -136,7 +137,20 @@ void PreviewCanvas::SetScale(double width, double height) {
   Cls();
 }
 
+const QImage& PreviewCanvas::Image() const {
+  endPainting();
+  return image_;
+}
+
+QPainter& PreviewCanvas::painter() {
+  if (!painter_) painter_.emplace(&image_);
+  return *painter_;
+}
+
+void PreviewCanvas::endPainting() const { painter_.reset(); }
+
 void PreviewCanvas::Cls() {
+  endPainting();
   image_.fill(Qt::white);
   if (surface_) surface_->update();
 }
@@ -167,7 +181,7 @@ double PreviewCanvas::TextHeight(const std::string& /*text*/) {
 
 void PreviewCanvas::DrawText(double x, double y, const std::string& text) {
   if (image_.isNull()) return;
-  QPainter p(&image_);
+  QPainter& p = painter();
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setFont(font_);
   p.setPen(color_);
@@ -177,7 +191,7 @@ void PreviewCanvas::DrawText(double x, double y, const std::string& text) {
 
 void PreviewCanvas::Box(double x1, double y1, double x2, double y2) {
   if (image_.isNull()) return;
-  QPainter p(&image_);
+  QPainter& p = painter();
   p.setPen(boxPen(drawWidth_));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(QPointF(x1 * sx(), y1 * sy()), QPointF(x2 * sx(), y2 * sy())));

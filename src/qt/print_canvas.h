@@ -68,7 +68,8 @@ class PrinterCanvas : public ui::PageCanvas {
 class PreviewCanvas : public ui::PictureCanvas {
  public:
   explicit PreviewCanvas(QWidget& surface);
-  const QImage& Image() const { return image_; }
+  // The picture; what is being drawn on it is finished first.
+  const QImage& Image() const;
 
   double PaperWidth() const override { return scaleWidth_; }
   double PaperHeight() const override { return scaleHeight_; }
@@ -92,6 +93,10 @@ class PreviewCanvas : public ui::PictureCanvas {
  private:
   double sx() const { return image_.width() / scaleWidth_; }
   const QFontMetricsF& metrics();
+  // One painter draws a whole page on the picture: begun at the first text
+  // or box, ended when the picture is shown, cleared or resized.
+  QPainter& painter();
+  void endPainting() const;
   double sy() const { return image_.height() / scaleHeight_; }
 
   QPointer<QWidget> surface_;
@@ -102,6 +107,7 @@ class PreviewCanvas : public ui::PictureCanvas {
   double scaleWidth_ = 1, scaleHeight_ = 1;
   int drawWidth_ = 1;
   QColor color_ = Qt::black;
+  mutable std::optional<QPainter> painter_;  // ends before the image goes
 };
 
 // The printed or previewed QFont of a sheet font, sized in points, in a face

@@ -72,23 +72,28 @@ void Grid::notify(unsigned what) {
   Changed(what);
 }
 
+// Every setter announces a change only where something changed: a command
+// that sets what is already there repaints nothing.
 void Grid::SetRows(int n) {
+  const int old = rows_;
   reshape(n, cols_);
-  notify(kAll);
+  if (rows_ != old) notify(kAll);
 }
 
 void Grid::SetCols(int n) {
+  const int old = cols_;
   reshape(rows_, n);
-  notify(kAll);
+  if (cols_ != old) notify(kAll);
 }
 
 void Grid::SetFixedRows(int n) {
   // A grid scrolled to its top stays at the top when the frozen part changes.
   const bool atTop = topRow_ <= fixedRows_;
+  const auto before = cursor();
   fixedRows_ = std::clamp(n, 0, rows_);
   if (atTop) topRow_ = fixedRows_;
   clampCursor();
-  notify(kGeometry | kScroll);
+  if (cursor() != before) notify(kGeometry | kScroll);
 }
 
 int Grid::HeadingRows() const { return std::clamp(headingRows_ < 0 ? fixedRows_ : headingRows_, 0, rows_); }
@@ -105,10 +110,11 @@ void Grid::SetHeadings(int rows, int rowHeadingCol) {
 
 void Grid::SetFixedCols(int n) {
   const bool atLeft = leftCol_ <= fixedCols_;
+  const auto before = cursor();
   fixedCols_ = std::clamp(n, 0, cols_);
   if (atLeft) leftCol_ = fixedCols_;
   clampCursor();
-  notify(kGeometry | kScroll);
+  if (cursor() != before) notify(kGeometry | kScroll);
 }
 
 const std::string& Grid::TextMatrix(int row, int col) const {
@@ -230,7 +236,9 @@ int32_t Grid::ColWidth(int col) const {
 
 void Grid::SetColWidth(int col, int32_t twips) {
   if (col < 0 || col >= cols_) return;
-  colWidth_[col] = twips < 0 ? -1 : std::min(twips, kMaxLength);
+  const int32_t width = twips < 0 ? -1 : std::min(twips, kMaxLength);
+  if (colWidth_[col] == width) return;
+  colWidth_[col] = width;
   notify(kGeometry);
 }
 
@@ -241,7 +249,9 @@ int32_t Grid::RowHeight(int row) const {
 
 void Grid::SetRowHeight(int row, int32_t twips) {
   if (row < 0 || row >= rows_) return;
-  rowHeight_[row] = twips < 0 ? -1 : std::min(twips, kMaxLength);
+  const int32_t height = twips < 0 ? -1 : std::min(twips, kMaxLength);
+  if (rowHeight_[row] == height) return;
+  rowHeight_[row] = height;
   notify(kGeometry);
 }
 
@@ -251,6 +261,7 @@ int16_t Grid::ColAlignment(int col) const {
 
 void Grid::SetColAlignment(int col, int16_t code) {
   if (col < 0 || col >= cols_) return;
+  if (colAlign_[col] == code) return;
   colAlign_[col] = code;
   notify(kCells);
 }
@@ -379,6 +390,7 @@ void Grid::ShowCell(int row, int col) {
 }
 
 void Grid::SetGridFont(const Font& f) {
+  if (font_ == f) return;
   font_ = f;
   notify(kCells | kGeometry);
 }
@@ -417,7 +429,9 @@ uint16_t Grid::intern(const CellStyle& s) {
 
 void Grid::SetStyle(int row, int col, const CellStyle& style) {
   if (!inRange(row, col)) return;
-  style_[index(row, col)] = intern(style);
+  const uint16_t idx = intern(style);
+  if (style_[index(row, col)] == idx) return;
+  style_[index(row, col)] = idx;
   notify(kCells);
 }
 
@@ -428,11 +442,14 @@ void Grid::SetRangeStyle(int row0, int col0, int row1, int col1, const CellStyle
   col1 = std::min(col1, cols_ - 1);
   if (row0 > row1 || col0 > col1) return;
   const uint16_t idx = intern(style);
+  bool changed = false;
   for (int r = row0; r <= row1; ++r) {
-    auto first = style_.begin() + index(r, col0);
-    std::fill(first, first + (col1 - col0 + 1), idx);
+    auto first = style_.begin() + index(r, col0), last = first + (col1 - col0 + 1);
+    if (!changed && std::all_of(first, last, [idx](uint16_t i) { return i == idx; })) continue;
+    std::fill(first, last, idx);
+    changed = true;
   }
-  notify(kCells);
+  if (changed) notify(kCells);
 }
 
 template <class Mutate>

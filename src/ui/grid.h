@@ -4,6 +4,7 @@
 // A view paints it and feeds its events back; the rules never see the toolkit.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -256,6 +257,9 @@ class Grid {
   void reshape(int rows, int cols);
   void notify(unsigned what);
   void clampCursor();
+  // The frozen counts, the scroll position and the cursor, to tell whether a
+  // change of the frozen part moved any of them.
+  std::array<int, 8> cursor() const { return {fixedRows_, fixedCols_, topRow_, leftCol_, row_, col_, rowSel_, colSel_}; }
   template <class F> void forEachTarget(F&& f);
   template <class M> void mutateTargets(M m);
   uint16_t intern(const CellStyle& s);

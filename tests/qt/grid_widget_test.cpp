@@ -146,6 +146,36 @@ TEST_F(GridWidgetTest, FrozenCellsStayInPlaceWhileTheRestScrolls) {
   EXPECT_EQ(grid.LeftCol(), 5);
 }
 
+// Cells are drawn once and copied where the painter writes into an image of
+// the screen's formats; painting them in place (into any other format) must
+// give the very same pixels, in every look a cell takes.
+TEST_F(GridWidgetTest, CopiedCellsLookAsCellsDrawnInPlace) {
+  for (int r = 0; r < grid.Rows(); ++r)
+    for (int c = 0; c < grid.Cols(); ++c) grid.SetTextMatrix(r, c, std::to_string((r * 7 + c) % 23) + ".5");
+  grid.SetTextMatrix(3, 2, "とても長い文字列がセルからはみ出す");
+  grid.SetTextMatrix(4, 2, "-12");
+  grid.SetTextMatrix(5, 3, "生徒　一郎");
+  for (int c = 1; c < grid.Cols(); ++c) grid.SetColAlignment(c, static_cast<int16_t>(c % 10));
+  grid.SetRowHeight(6, 700);
+  grid.SetRowHeight(7, 60);
+  ui::CellStyle look;
+  look.font = ui::Font{"ＭＳ ゴシック", 14.0f, true, false, false};
+  look.fore = 0x00800000;
+  look.back = 0x00E0FFFF;
+  grid.SetRangeStyle(2, 4, 12, 5, look);
+  grid.Select(3, 3, 8, 6);
+  QApplication::processEvents();
+  const auto paint = [&](QImage::Format format) {
+    QImage image(widget->viewport()->size(), format);
+    widget->viewport()->render(&image);
+    return image.convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage copied = paint(QImage::Format_RGB32);
+  EXPECT_EQ(paint(QImage::Format_RGB32), copied);  // copied again
+  EXPECT_EQ(paint(QImage::Format_ARGB32_Premultiplied), copied);
+  EXPECT_EQ(paint(QImage::Format_ARGB32), copied);  // drawn in place
+}
+
 TEST_F(GridWidgetTest, HiddenColumnIsNotPaintedAndSkippedByArrows) {
   grid.SetColWidth(3, 0);
   for (const GridSpan& s : widget->VisibleColumns()) EXPECT_NE(s.index, 3);

@@ -139,6 +139,38 @@ TEST(Grid, RedrawOffHoldsNoticesUntilSwitchedOn) {
   EXPECT_EQ(seen & (Grid::kCells | Grid::kGeometry), Grid::kCells | Grid::kGeometry);
 }
 
+// A command that sets what the grid already has (a layout run again with
+// nothing changed) makes the view repaint nothing; each real change is told.
+TEST(Grid, SettingWhatIsThereAnnouncesNothing) {
+  Grid g = sheetGrid();
+  ui::CellStyle look;
+  look.font = g.GridFont();
+  look.back = 0x00E0FFFF;
+  const auto setAll = [&](int width) {
+    g.SetRows(g.Rows());
+    g.SetCols(g.Cols());
+    g.SetFixedRows(g.FixedRows());
+    g.SetFixedCols(g.FixedCols());
+    g.SetColWidth(3, width);
+    g.SetRowHeight(4, 500);
+    g.SetColAlignment(3, ui::kAlignRight);
+    g.SetGridFont(g.GridFont());
+    g.SetStyle(5, 5, look);
+    g.SetRangeStyle(2, 6, 8, 7, look);
+  };
+  setAll(700);
+  std::vector<unsigned> seen;
+  const Connection listening = g.Changed.Connect([&](unsigned what) { seen.push_back(what); });
+  setAll(700);
+  EXPECT_TRUE(seen.empty());
+  setAll(800);
+  EXPECT_EQ(seen, std::vector<unsigned>{Grid::kGeometry});
+  g.SetRangeStyle(2, 6, 9, 7, look);  // one more row
+  g.SetFixedRows(1);
+  g.SetRows(g.Rows() + 1);
+  EXPECT_EQ(seen, (std::vector<unsigned>{Grid::kGeometry, Grid::kCells, Grid::kGeometry | Grid::kScroll, Grid::kAll}));
+}
+
 TEST(Grid, EventsReachTheHandler) {
   struct Recorder : ui::GridEvents {
     int rowCol = 0, sel = 0;
