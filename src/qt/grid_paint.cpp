@@ -226,7 +226,9 @@ void GridWidget::paintCell(QPainter& p, Frame& f, int r, int c, const QRect& cel
   }
   const QColor fore = selected ? f.pal.foreSel : f.pal.cell(style.fore, fixed ? f.pal.foreFixed : f.pal.fore);
   const CellText t{&text, &paintFont(p, f, grid_.CellFont(r, c)), fore, AlignFlags(grid_.ColAlignment(c), text)};
-  if (f.tileFormat != QImage::Format_Invalid) {
+  // A tile reproduces an opaque back only: a see-through one shows what lay
+  // beneath the cell.
+  if (f.tileFormat != QImage::Format_Invalid && back.alpha() == 255) {
     if (const QImage* tile = cellTile(f.tileFormat, t, back, cell.size())) {
       p.drawImage(cell.topLeft(), *tile);
       return;
