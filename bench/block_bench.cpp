@@ -24,8 +24,8 @@ struct FullClass : krv::bench::FullClass {
     for (int k = 0; k < 2; ++k) {
       std::string& t = blocks[k];
       for (int p = 1; p <= krv::kMaxStudents; ++p) {
-        t += std::to_string(1 + p / 40) + '\t' + std::to_string(p % 2) + '\t' + std::to_string(p % 40 + 1) +
-             "\t生徒" + std::to_string(p);
+        t += std::to_string(1 + p / 40) + '\t' + std::to_string(p % 2) + '\t' + std::to_string(p % 40 + 1) + "\t生徒" +
+             std::to_string(p);
         for (int c = 5; c < s.ColCount; ++c) t += '\t' + std::to_string((p + c + k) % 100);
         t += "\r\n";
       }

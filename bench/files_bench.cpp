@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "files/file_menu.h"
-#include "floors.h"
 #include "files/data_file_format.h"
+#include "files/file_menu.h"
 #include "files/open_files.h"
 #include "files/reader.h"
 #include "files/writer.h"
+#include "floors.h"
 #include "full_class.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
@@ -117,8 +117,8 @@ void BM_Table_Save(benchmark::State& state) {
   for (auto _ : state)
     if (SaveData(*sheet.app) != 1) state.SkipWithError("save failed");
   const size_t size = std::filesystem::file_size(sheet.path);
-  bench::SetFloor(state, bench::FileFloorMs(size, bench::FileTexts(sheet.app->s), true) +
-                             bench::SafeWriteFloorMs(sheet.dir, size));
+  bench::SetFloor(
+      state, bench::FileFloorMs(size, bench::FileTexts(sheet.app->s), true) + bench::SafeWriteFloorMs(sheet.dir, size));
   state.SetLabel("writer + safe write");
 }
 BENCHMARK(BM_Table_Save)->Apply(bench::ClassSizes);
@@ -130,8 +130,8 @@ void BM_Table_SaveCommand(benchmark::State& state) {
   for (auto _ : state)
     if (FileSave(*sheet.app) == 0) state.SkipWithError("save failed");
   const size_t size = std::filesystem::file_size(sheet.path);
-  bench::SetFloor(state, bench::FileFloorMs(size, bench::FileTexts(sheet.app->s), true) +
-                             bench::SafeWriteFloorMs(sheet.dir, size));
+  bench::SetFloor(
+      state, bench::FileFloorMs(size, bench::FileTexts(sheet.app->s), true) + bench::SafeWriteFloorMs(sheet.dir, size));
   state.SetLabel("Save command: read-back, write, redisplay");
 }
 BENCHMARK(BM_Table_SaveCommand)->Apply(bench::ClassSizes);
@@ -143,8 +143,8 @@ void BM_Table_Open(benchmark::State& state) {
     sheet.app->s.DataFileName = sheet.path;
     if (LoadData2(*sheet.app, 1) != 1) state.SkipWithError("load failed");
   }
-  bench::SetFloor(state, bench::FileFloorMs(std::filesystem::file_size(sheet.path),
-                                            bench::FileTexts(sheet.app->s), false));
+  bench::SetFloor(state,
+                  bench::FileFloorMs(std::filesystem::file_size(sheet.path), bench::FileTexts(sheet.app->s), false));
   state.SetLabel("reader: file into sheet and grid");
 }
 BENCHMARK(BM_Table_Open)->Apply(bench::ClassSizes);

@@ -76,8 +76,10 @@ class TableReporter : public benchmark::ConsoleReporter {
       PrintPadded(row.label.empty() ? name : row.label, 44);
       for (int n : {50, 150, 300, 600}) {
         const auto it = t.find(n);
-        if (it == t.end()) std::printf(" %10s", "-");
-        else std::printf(" %10.3f", it->second);
+        if (it == t.end())
+          std::printf(" %10s", "-");
+        else
+          std::printf(" %10.3f", it->second);
       }
       const auto small = t.find(50), large = t.find(600);
       if (small != t.end() && large != t.end() && small->second > 0)
@@ -113,8 +115,10 @@ int main(int argc, char** argv) {
   bool table = false;
   std::vector<char*> args;
   for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--table") == 0) table = true;
-    else args.push_back(argv[i]);
+    if (std::strcmp(argv[i], "--table") == 0)
+      table = true;
+    else
+      args.push_back(argv[i]);
   }
   static char filter[] = "--benchmark_filter=^BM_Table_";
   if (table) args.push_back(filter);

@@ -28,9 +28,9 @@
 #include "files/reader.h"
 #include "files/startup_file.h"
 #include "files/writer.h"
-#include "printing/frm_preview.h"
 #include "floors.h"
 #include "full_class.h"
+#include "printing/frm_preview.h"
 #include "qt/grid_widget.h"
 #include "qt/main_window.h"
 #include "qt/print_canvas.h"
@@ -145,10 +145,12 @@ void OpenRow(benchmark::State& state, const std::function<void(App&)>& command, 
   ClassWindow w(static_cast<int>(state.range(0)));
   if (!w.ok(static_cast<int>(state.range(0)))) state.SkipWithError("the class is missing");
   for (auto _ : state) {
-    const double ms = UntilWindowPaints(w.window.get(), [&] { command(*w.app); }, [&](QWidget* top) {
-      if (seen) seen(*w.app);
-      top->close();
-    });
+    const double ms = UntilWindowPaints(
+        w.window.get(), [&] { command(*w.app); },
+        [&](QWidget* top) {
+          if (seen) seen(*w.app);
+          top->close();
+        });
     if (ms < 0) {
       state.SkipWithError("no window painted");
       break;
@@ -162,13 +164,15 @@ void OpenRow(benchmark::State& state, const std::function<void(App&)>& command, 
 // Boxes, labels and buttons of the dialogs, for their floors.
 void BM_Table_SetteiOpen(benchmark::State& state) {
   bench::Application();
-  OpenRow(state, [](App& a) { a.frmMain.mnuSettei.Click(); }, "settings dialog: open to first paint",
-          [](App&) { return bench::DialogFloorMs(24, 15, 9); });
+  OpenRow(
+      state, [](App& a) { a.frmMain.mnuSettei.Click(); }, "settings dialog: open to first paint",
+      [](App&) { return bench::DialogFloorMs(24, 15, 9); });
 }
 void BM_Table_PrintOpen(benchmark::State& state) {
   bench::Application();
-  OpenRow(state, [](App& a) { a.frmMain.mnuFilePrint.Click(); }, "print dialog: open to first paint",
-          [](App&) { return bench::DialogFloorMs(5, 4, 15); });
+  OpenRow(
+      state, [](App& a) { a.frmMain.mnuFilePrint.Click(); }, "print dialog: open to first paint",
+      [](App&) { return bench::DialogFloorMs(5, 4, 15); });
 }
 void BM_Table_PreviewOpen(benchmark::State& state) {
   bench::Application();
@@ -187,15 +191,17 @@ void BM_Table_PreviewOpen(benchmark::State& state) {
     const double dialog = bench::DialogFloorMs(1, 1, 6);
     return picture.isEmpty() ? dialog : dialog + bench::PreviewPageFloorMs(a, a.Dialog<FrmPreview>(), picture, scale);
   };
-  OpenRow(state, [](App& a) { a.frmMain.mnuFilePrintPreview.Click(); },
-          "print preview: open to first paint | lays out its first page and draws its texts one by one; the floor "
-          "draws the same page from texts laid out beforehand",
-          floor, seen);
+  OpenRow(
+      state, [](App& a) { a.frmMain.mnuFilePrintPreview.Click(); },
+      "print preview: open to first paint | lays out its first page and draws its texts one by one; the floor "
+      "draws the same page from texts laid out beforehand",
+      floor, seen);
 }
 void BM_Table_HyoukaOpen(benchmark::State& state) {
   bench::Application();
-  OpenRow(state, [](App& a) { a.frmMain.mnuHyouka.Click(); }, "evaluation dialog: open to first paint",
-          [](App&) { return bench::DialogFloorMs(8, 12, 8); });
+  OpenRow(
+      state, [](App& a) { a.frmMain.mnuHyouka.Click(); }, "evaluation dialog: open to first paint",
+      [](App&) { return bench::DialogFloorMs(8, 12, 8); });
 }
 
 // The settings dialog's OK with nothing changed: from the press to the last
@@ -216,7 +222,8 @@ void BM_Table_SetteiOkUnchanged(benchmark::State& state) {
   }
   bench::SetFloor(state, bench::PaintFloorMs(w.window->Grid()));
   state.SetLabel(
-      "settings dialog: OK unchanged to last paint | recalculates every student and redisplays the sheet, as OK does; the floor is one paint");
+      "settings dialog: OK unchanged to last paint | recalculates every student and redisplays the sheet, as OK does; "
+      "the floor is one paint");
 }
 
 // A block of marks pasted over the students' first items (80 columns, a row
@@ -277,7 +284,8 @@ void BM_Table_Paste(benchmark::State& state) {
   }
   bench::SetFloor(state, PasteFloor(w, n));
   state.SetLabel(
-      "paste 80 columns x every student | reads back, recalculates and redisplays every row it touched (all of them); the floor splits the text and paints");
+      "paste 80 columns x every student | reads back, recalculates and redisplays every row it touched (all of them); "
+      "the floor splits the text and paints");
 }
 void BM_Table_PasteUndo(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -287,7 +295,8 @@ void BM_Table_PasteUndo(benchmark::State& state) {
     state.SetIterationTime(w.undo() / 1000);
   }
   bench::SetFloor(state, PasteFloor(w, n));
-  state.SetLabel("undo of that paste | puts back every row, then recalculates and redisplays them; the floor is the paste's");
+  state.SetLabel(
+      "undo of that paste | puts back every row, then recalculates and redisplays them; the floor is the paste's");
 }
 
 // Ctrl+S in the main window: the command through the window's action, then

@@ -4,18 +4,18 @@
 // them. The main window loads with them, the dialogs read their positions, a
 // file is promoted in the recent list and the window unloads, writing them
 // back.
+#include "app/startup.h"
 #include "files/recent_files.h"
 #include "harness.h"
-#include "app/startup.h"
 #include "sheet/dialog_position.h"
 
 namespace {
 
 using namespace krv;
 
-constexpr const char* kSettingsKeys[] = {
-    "MainWindowState", "MainLeft", "MainTop", "MainWidth", "MainHeight", "HyoukaLeft", "HyoukaTop",
-    "SetteiLeft", "SetteiTop", "PrintLeft", "PrintTop", "BindLeft", "BindTop"};
+constexpr const char* kSettingsKeys[] = {"MainWindowState", "MainLeft",  "MainTop",    "MainWidth", "MainHeight",
+                                         "HyoukaLeft",      "HyoukaTop", "SetteiLeft", "SetteiTop", "PrintLeft",
+                                         "PrintTop",        "BindLeft",  "BindTop"};
 
 // The input's lines as the stored values, in the order of the keys above and
 // then FileMRU0..5; a line left out is a key not stored.
@@ -28,8 +28,10 @@ void Store(test::FakeHost& host, std::string_view bytes) {
     const std::string value(bytes.substr(start, end - start));
     start = end + 1;
     if (value == "-") continue;
-    if (key < std::size(kSettingsKeys)) host.settings[std::string("KRV/Settings/") + kSettingsKeys[key]] = value;
-    else host.settings["KRV/Files/FileMRU" + std::to_string(key - std::size(kSettingsKeys))] = value;
+    if (key < std::size(kSettingsKeys))
+      host.settings[std::string("KRV/Settings/") + kSettingsKeys[key]] = value;
+    else
+      host.settings["KRV/Files/FileMRU" + std::to_string(key - std::size(kSettingsKeys))] = value;
   }
 }
 

@@ -114,10 +114,12 @@ void Pastes(const std::string& corpus) {
 }
 
 void Settings(const std::string& corpus) {
-  Seed(corpus, "settings", "normal", "0\n1000\n1000\n9000\n7000\n1500\n1500\n1500\n1500\n1500\n1500\n1500\n1500\n"
-                                     "/home/teacher/a.KRV\n/home/teacher/b.KRV\n-\n-\n-\n-\n");
-  Seed(corpus, "settings", "maximised-repeats", "2\n-\n-\n-\n-\n-\n-\n-\n-\n-\n-\n-\n-\n"
-                                                "/a.KRV\n/a.KRV\n/b.KRV\n/a.KRV\n\n/c.KRV\n");
+  Seed(corpus, "settings", "normal",
+       "0\n1000\n1000\n9000\n7000\n1500\n1500\n1500\n1500\n1500\n1500\n1500\n1500\n"
+       "/home/teacher/a.KRV\n/home/teacher/b.KRV\n-\n-\n-\n-\n");
+  Seed(corpus, "settings", "maximised-repeats",
+       "2\n-\n-\n-\n-\n-\n-\n-\n-\n-\n-\n-\n-\n"
+       "/a.KRV\n/a.KRV\n/b.KRV\n/a.KRV\n\n/c.KRV\n");
   Seed(corpus, "settings", "not-numbers", "x\n1e40\n-2147483649\n 12 \nNaN\n0x10\n\n-1\n99999999999\n\n\n\n\n");
 }
 

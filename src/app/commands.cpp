@@ -24,8 +24,8 @@
 #include "printing/printing_commands.h"
 #include "settings/col_def_set.h"
 #include "settings/format_menu.h"
-#include "settings/toolbar1.h"
 #include "settings/settei_command.h"
+#include "settings/toolbar1.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
 #include "sheet/view_menu.h"
@@ -37,30 +37,14 @@ namespace {
 // The main toolbar's buttons that run a command, by key.
 void bindToolBar1(App& app) {
   static const std::map<std::string, void (*)(App&)> commands = {
-      {"New", mnuFileNew_Click},
-      {"Open", mnuFileOpen_Click},
-      {"Save", mnuFileSave_Click},
-      {"Undo", mnuEditUndo_Click},
-      {"Cut", mnuEditCut_Click},
-      {"Copy", mnuEditCopy_Click},
-      {"Paste", mnuEditPaste_Click},
-      {"Delete", mnuEditDel_Click},
-      {"SortO", mnuSort0_Click},
-      {"SortT", mnuSort1_Click},
-      {"SortMB", mnuSortM_Click},
-      {"Bold", ToolBar1_Bold},
-      {"Italic", ToolBar1_Italic},
-      {"Underline", ToolBar1_Underline},
-      {"Paint", ToolBar1_Paint},
-      {"Left", ToolBar1_Left},
-      {"Center", ToolBar1_Center},
-      {"Right", ToolBar1_Right},
-      {"SDec", ToolBar1_SDec},
-      {"SInc", ToolBar1_SInc},
-      {"Lock", ToolBar1_Lock},
-      {"Hyouka", mnuHyouka_Click},
-      {"Print", mnuFilePrint_Click},
-      {"Preview", mnuFilePrintPreview_Click},
+      {"New", mnuFileNew_Click},     {"Open", mnuFileOpen_Click},       {"Save", mnuFileSave_Click},
+      {"Undo", mnuEditUndo_Click},   {"Cut", mnuEditCut_Click},         {"Copy", mnuEditCopy_Click},
+      {"Paste", mnuEditPaste_Click}, {"Delete", mnuEditDel_Click},      {"SortO", mnuSort0_Click},
+      {"SortT", mnuSort1_Click},     {"SortMB", mnuSortM_Click},        {"Bold", ToolBar1_Bold},
+      {"Italic", ToolBar1_Italic},   {"Underline", ToolBar1_Underline}, {"Paint", ToolBar1_Paint},
+      {"Left", ToolBar1_Left},       {"Center", ToolBar1_Center},       {"Right", ToolBar1_Right},
+      {"SDec", ToolBar1_SDec},       {"SInc", ToolBar1_SInc},           {"Lock", ToolBar1_Lock},
+      {"Hyouka", mnuHyouka_Click},   {"Print", mnuFilePrint_Click},     {"Preview", mnuFilePrintPreview_Click},
   };
   auto& bar = app.frmMain.ToolBar1;
   bar.ButtonClick = [&app](ui::ToolButton& b) {

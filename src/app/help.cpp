@@ -3,8 +3,8 @@
 #include <initializer_list>
 
 #include "app/about.h"
-#include "sheet/config.h"
 #include "sheet/app.h"
+#include "sheet/config.h"
 
 namespace krv {
 

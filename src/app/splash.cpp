@@ -1,8 +1,8 @@
 #include "app/splash.h"
 
-#include "sheet/config.h"
 #include "app/version.h"
 #include "sheet/app.h"
+#include "sheet/config.h"
 
 namespace krv {
 

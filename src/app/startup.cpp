@@ -4,12 +4,12 @@
 #include <cmath>
 #include <optional>
 
-#include "sheet/config.h"
 #include "app/help.h"
 #include "app/splash.h"
 #include "editing/commit.h"
 #include "files/recent_files.h"
 #include "sheet/app.h"
+#include "sheet/config.h"
 #include "sheet/init.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
@@ -80,8 +80,7 @@ template <class Fn>
 void step(Fn&& fn) {
   try {
     fn();
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 }  // namespace

@@ -96,8 +96,7 @@ bool BlockLocked(App& app, int c1, int c2) {
 void WriteBlockCell(App& app, int row, int col, std::string_view text) {
   const Sheet& s = app.s;
   ui::Grid& g = app.frmMain.Grid1;
-  const bool numeric =
-      row != 1 && col >= 0 && col < s.ColCount && col < kColumnIds && IsHalfWidthColumn(s.ColMap[col]);
+  const bool numeric = row != 1 && col >= 0 && col < s.ColCount && col < kColumnIds && IsHalfWidthColumn(s.ColMap[col]);
   if (!numeric) return g.SetTextMatrix(row, col, std::string(text));
   std::string half = ui::ToHalfWidth(text);
   // Blanks alone clear a number cell, as they do in a typed entry.

@@ -1,7 +1,7 @@
 #include "editing/grid_nav.h"
 
-#include "ui/virtual_keys.h"
 #include "sheet/app.h"
+#include "ui/virtual_keys.h"
 
 namespace krv {
 
@@ -89,13 +89,17 @@ void MoveAfterCommit(App& app, int key, int shift) {
   switch (key) {
     case vk::Tab:
     case vk::Right:
-      if (shift == 0) StepRight(app);
-      else if (shift == vk::kShift) StepLeft(app);
+      if (shift == 0)
+        StepRight(app);
+      else if (shift == vk::kShift)
+        StepLeft(app);
       return;
     case vk::Return:
     case vk::Down:
-      if (shift == 0) StepDown(app);
-      else if (shift == vk::kShift) StepUp(app);
+      if (shift == 0)
+        StepDown(app);
+      else if (shift == vk::kShift)
+        StepUp(app);
       return;
     case vk::Left: StepLeft(app); return;
     case vk::Up: StepUp(app); return;

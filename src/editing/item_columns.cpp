@@ -7,10 +7,10 @@
 #include "editing/commit.h"
 #include "editing/rows.h"
 #include "sheet/app.h"
+#include "sheet/message.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
 #include "ui/text.h"
-#include "sheet/message.h"
 
 namespace krv {
 

@@ -4,11 +4,11 @@
 
 #include "editing/block.h"
 #include "editing/commit.h"
-#include "sheet/hourglass.h"
 #include "sheet/app.h"
+#include "sheet/hourglass.h"
+#include "sheet/message.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
-#include "sheet/message.h"
 
 namespace krv {
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "editing/undo_payload.h"
-#include "sheet/hourglass.h"
 #include "sheet/app.h"
+#include "sheet/hourglass.h"
+#include "sheet/message.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
 #include "ui/text.h"
-#include "sheet/message.h"
 
 namespace krv {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "sheet/hourglass.h"
 #include "sheet/app.h"
+#include "sheet/hourglass.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
 #include "ui/text.h"

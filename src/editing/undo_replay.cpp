@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "editing/undo_replay_kinds.h"
-#include "sheet/hourglass.h"
 #include "sheet/app.h"
+#include "sheet/hourglass.h"
 
 namespace krv {
 
@@ -65,8 +65,6 @@ void Undo(App& app) {
   g.SetRow(row);
 }
 
-void mnuEditUndo_Click(App& app) {
-  Undo(app);
-}
+void mnuEditUndo_Click(App& app) { Undo(app); }
 
 }  // namespace krv

@@ -28,9 +28,10 @@ struct ColumnSettings {
 ColumnSettings Get(const Sheet& s, int d) {
   const auto& ds = s.Disp;
   const auto& f = s.Fonts;
-  return {ds.ColWeight[d], ds.ColName[d], ds.ColAlign[d], ds.ColWid[d], ds.ColNumFmt[d], ds.ColLocked[d],
-          s.Colors.ColForeColor[d], s.Colors.ColBackColor[d], f.ColFontName[d], f.ColFontSize[d], f.ColFontBold[d],
-          f.ColFontItalic[d], f.ColFontUnderline[d]};
+  return {ds.ColWeight[d],      ds.ColName[d],    ds.ColAlign[d],           ds.ColWid[d],
+          ds.ColNumFmt[d],      ds.ColLocked[d],  s.Colors.ColForeColor[d], s.Colors.ColBackColor[d],
+          f.ColFontName[d],     f.ColFontSize[d], f.ColFontBold[d],         f.ColFontItalic[d],
+          f.ColFontUnderline[d]};
 }
 
 void Put(Sheet& s, int d, const ColumnSettings& c) {

@@ -36,8 +36,10 @@ class LineFields {
   LineFields(const LineFields&) = delete;
   LineFields& operator=(const LineFields&) = delete;
   const std::string& Take() {
-    if (first_ || !reader_.LineEnded()) reader_.Next(field_);
-    else field_.clear();
+    if (first_ || !reader_.LineEnded())
+      reader_.Next(field_);
+    else
+      field_.clear();
     first_ = false;
     return field_;
   }

@@ -59,8 +59,10 @@ bool View(App& app, const UndoRecord& rec) {
   if (term >= 1 && term <= 3) {
     if (rec.a[3] != 0) m.TermItem(term - 1).Checked = false;
     MenuItem* item = nullptr;
-    if (code == 0) item = &m.TermItem(term - 1);
-    else if (code >= 1 && code <= 7) item = m.TermSubItems(term - 1)[code - 1];
+    if (code == 0)
+      item = &m.TermItem(term - 1);
+    else if (code >= 1 && code <= 7)
+      item = m.TermSubItems(term - 1)[code - 1];
     if (item) item->Checked = !item->Checked;
   } else if (term == 4) {
     m.mnuViewMemo.Checked = !m.mnuViewMemo.Checked;
@@ -74,15 +76,13 @@ bool View(App& app, const UndoRecord& rec) {
 }
 
 bool Align(App& app, const UndoRecord& rec) {
-  if (!EachColumn(app, rec, [&](int d, const std::string& f) { app.s.Disp.ColAlign[d] = Int16Field(f); }))
-    return false;
+  if (!EachColumn(app, rec, [&](int d, const std::string& f) { app.s.Disp.ColAlign[d] = Int16Field(f); })) return false;
   SetItem(app);
   return true;
 }
 
 bool ColWidth(App& app, const UndoRecord& rec) {
-  if (!EachColumn(app, rec, [&](int d, const std::string& f) { app.s.Disp.ColWid[d] = Int32Field(f); }))
-    return false;
+  if (!EachColumn(app, rec, [&](int d, const std::string& f) { app.s.Disp.ColWid[d] = Int32Field(f); })) return false;
   SetItem(app);
   return true;
 }

@@ -15,8 +15,6 @@ namespace krv {
 
 namespace {
 
-
-
 void place(ui::Control& c, int32_t left, int32_t top, int32_t width, int32_t height) {
   c.Left = left;
   c.Top = top;
@@ -209,10 +207,10 @@ void FrmHyouka::bindEvents() {
 }
 
 std::vector<ui::Control*> FrmHyouka::Controls() {
-  std::vector<ui::Control*> all = {&SSTab1, &Frame2, &Frame3, &txtHtDankai, &spbHtDankai, &txtInput, &GText1,
-                                   &cmdHt, &fraKJ1, &fraKJ2, &lblKt, &cmdKojin, &Frame4, &Frame6, &txtKtDankai,
-                                   &spbKtDankai, &txtKInput, &GText2, &lblKagen, &cmdKanten, &Frame1, &Frame8,
-                                   &Frame5, &chk12G, &chk3G, &cmdClose};
+  std::vector<ui::Control*> all = {
+      &SSTab1,   &Frame2,    &Frame3,   &txtHtDankai, &spbHtDankai, &txtInput,    &GText1,      &cmdHt,     &fraKJ1,
+      &fraKJ2,   &lblKt,     &cmdKojin, &Frame4,      &Frame6,      &txtKtDankai, &spbKtDankai, &txtKInput, &GText2,
+      &lblKagen, &cmdKanten, &Frame1,   &Frame8,      &Frame5,      &chk12G,      &chk3G,       &cmdClose};
   for (auto* group : {&optHT, &optKt, &optGakki})
     for (auto& o : *group) all.push_back(&o);
   for (auto* group : {&optKojin, &optGHyouka})
@@ -235,8 +233,8 @@ void FrmHyouka::resetControls() {
   selectOption(optGHyouka, -1);
   chk12G.Value = 0;
   chk3G.Value = 0;
-  for (ui::TextBox* box : {&txtHtDankai, &txtKtDankai, &txtInput, &txtKInput, &GText1, &GText2, &txtKojin[0],
-                           &txtKojin[1]})
+  for (ui::TextBox* box :
+       {&txtHtDankai, &txtKtDankai, &txtInput, &txtKInput, &GText1, &GText2, &txtKojin[0], &txtKojin[1]})
     box->Text = std::string();
   for (ui::TextBox* overlay : {&GText1, &GText2}) overlay->Visible = false;
   spbHtDankai.Value = spbHtDankai.Min;
@@ -283,9 +281,7 @@ void FrmHyouka::Form_QueryUnload(bool& /*cancel*/, int unloadMode) {
   SetDt2Buf1(SSTab1.Tab);
 }
 
-void FrmHyouka::Form_Unload(bool& /*cancel*/) {
-  SaveDialogPosition(app_.host, *this, "HyoukaLeft", "HyoukaTop");
-}
+void FrmHyouka::Form_Unload(bool& /*cancel*/) { SaveDialogPosition(app_.host, *this, "HyoukaLeft", "HyoukaTop"); }
 
 void FrmHyouka::labelTerms() {
   optGakki[0].Caption = "１学期";

@@ -44,7 +44,7 @@ class FrmHyouka : public ui::Form {
   ui::Frame fraKJ1{"fraKJ1"};
   std::array<ui::OptionButton, 2> optKojin;
   ui::Frame fraKJ2{"fraKJ2"};
-  std::array<ui::Label, 2> lblKJ;      // (0) beside txtKojin(1), (1) beside txtKojin(0)
+  std::array<ui::Label, 2> lblKJ;       // (0) beside txtKojin(1), (1) beside txtKojin(0)
   std::array<ui::TextBox, 2> txtKojin;  // (0) weakest viewpoint's mark, (1) strongest
   ui::Label lblKt{"lblKt"};
   ui::CommandButton cmdKojin{"cmdKojin"};

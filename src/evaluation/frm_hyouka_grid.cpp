@@ -5,8 +5,8 @@
 // cursor, anything else writes nothing. The record is not touched here.
 #include <string>
 
-#include "evaluation/frm_hyouka.h"
 #include "editing/overlay.h"
+#include "evaluation/frm_hyouka.h"
 #include "sheet/app.h"
 #include "sheet/message.h"
 #include "ui/text.h"

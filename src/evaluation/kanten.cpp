@@ -9,8 +9,8 @@
 #include "evaluation/runs.h"
 #include "evaluation/settings.h"
 #include "evaluation/stages.h"
-#include "sheet/hourglass.h"
 #include "sheet/app.h"
+#include "sheet/hourglass.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
 #include "ui/text.h"
@@ -73,8 +73,7 @@ void GradeViewpoint(Sheet& s, int t, int e, int v) {
   SortSingle(s, 0);
   const HyoukaSet& h = s.Hyouka;
   const auto params = KtParams(h, t, v);
-  const auto stages =
-      StageWalk(std::span<const float>(s.SortKey.data() + 1, n), KtStages(h), h.KtHouhou, params);
+  const auto stages = StageWalk(std::span<const float>(s.SortKey.data() + 1, n), KtStages(h), h.KtHouhou, params);
   if (stages.empty()) return;
   for (int k = 1; k <= n; ++k)
     if (StudentRec* rec = RecordAt(s, k)) rec->KantenText[e][v] = ui::Trim(h.KtKigou[stages[k - 1]]);

@@ -24,7 +24,7 @@ enum HyoukaHouhou : int16_t {
 enum KojinHouhouCode : int16_t { kKojinJuni = 0, kKojinHensachi = 1 };
 
 // KojinKigou indices.
-inline constexpr int kKigouDoryoku = 0;  // 努力を要す: the weakest viewpoint
+inline constexpr int kKigouDoryoku = 0;   // 努力を要す: the weakest viewpoint
 inline constexpr int kKigouSugureru = 1;  // 優れている: the strongest viewpoint
 
 // HyoukaCmd: the evaluation the dialog asks for when it closes.
@@ -69,7 +69,7 @@ void ClearKtStages(HyoukaSet& h, int first, int last);
 // The two sheet options, compared exactly as stored.
 inline bool TermsOneTwoTogether(const Sheet& s) { return s.GOption() == 1.0f; }  // １･２学期合計
 inline bool ThirdTermAlone(const Sheet& s) { return s.GOption() == 2.0f; }       // ３学期単独
-inline bool KantenPerTerm(const Sheet& s) { return s.GHyouka() != 0.0f; }         // 観点別評定 per term
+inline bool KantenPerTerm(const Sheet& s) { return s.GHyouka() != 0.0f; }        // 観点別評定 per term
 
 // The chosen term option HyoukaGakki, or -1 when it is not 0..2.
 int ChosenTerm(const Sheet& s);

@@ -4,8 +4,8 @@
 #include <cfloat>
 #include <cmath>
 
-#include "sheet/hourglass.h"
 #include "sheet/app.h"
+#include "sheet/hourglass.h"
 #include "sheet/message.h"
 #include "sheet/view_menu.h"
 

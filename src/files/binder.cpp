@@ -9,12 +9,12 @@
 #include "files/binder_file.h"
 #include "files/messages.h"
 #include "files/open_files.h"
-#include "files/safe_write.h"
 #include "files/paths.h"
+#include "files/safe_write.h"
 #include "sheet/app.h"
+#include "sheet/message.h"
 #include "ui/temp_files.h"
 #include "ui/text.h"
-#include "sheet/message.h"
 
 namespace krv {
 

@@ -8,14 +8,14 @@
 #include "files/frm_bind.h"
 #include "files/messages.h"
 #include "files/open_files.h"
+#include "files/paths.h"
 #include "files/reader.h"
 #include "files/writer.h"
-#include "files/paths.h"
 #include "sheet/app.h"
 #include "sheet/init.h"
+#include "sheet/message.h"
 #include "sheet/sync.h"
 #include "sheet/view_menu.h"
-#include "sheet/message.h"
 
 namespace krv {
 
@@ -74,13 +74,9 @@ void PutBack(App& app, const BinderContext& c) {
 bool OfferToSave(App& app) {
   if (app.s.Modified != 1) return true;
   switch (app.host.MsgBox(kAskSave, ui::Buttons::YesNoCancel, ui::Icon::None, "KRV")) {
-    case ui::Answer::Cancel:
-      return false;
-    case ui::Answer::Yes:
-      mnuFileSave_Click(app);
-      return true;
-    default:
-      return true;
+    case ui::Answer::Cancel: return false;
+    case ui::Answer::Yes: mnuFileSave_Click(app); return true;
+    default: return true;
   }
 }
 
@@ -206,18 +202,12 @@ void mnuBinder_Click(App& app) {
   app.frmMain.Refresh();
   const std::string name = dialog.ChosenFile;
   switch (s.BindAction) {
-    case 1:
-      return OpenEntry(app, name, before);
-    case 2:
-      return NewFromRoster(app, name, before);
-    case 3:
-      return RegisterEntry(app, name);
-    case 4:
-      return RemoveEntry(app, name, before);
-    case 5:
-      return CloseAll(app);
-    default:
-      return PutBack(app, before);
+    case 1: return OpenEntry(app, name, before);
+    case 2: return NewFromRoster(app, name, before);
+    case 3: return RegisterEntry(app, name);
+    case 4: return RemoveEntry(app, name, before);
+    case 5: return CloseAll(app);
+    default: return PutBack(app, before);
   }
 }
 

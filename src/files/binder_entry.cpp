@@ -20,10 +20,10 @@
 #include "settings/frm_settei.h"
 #include "sheet/app.h"
 #include "sheet/init.h"
+#include "sheet/message.h"
 #include "sheet/sync.h"
 #include "sheet/view_menu.h"
 #include "ui/text.h"
-#include "sheet/message.h"
 
 namespace krv {
 

@@ -42,5 +42,4 @@ void ShowBinderListText(App& app);
 // does), so that the list never shows another file as chosen.
 void SelectShownItem(App& app);
 
-
 }  // namespace krv

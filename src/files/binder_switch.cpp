@@ -8,9 +8,9 @@
 #include "files/reader.h"
 #include "files/writer.h"
 #include "sheet/app.h"
+#include "sheet/message.h"
 #include "sheet/sync.h"
 #include "sheet/view_menu.h"
-#include "sheet/message.h"
 
 namespace krv {
 
@@ -23,12 +23,9 @@ namespace {
 bool OfferToSave(App& app) {
   if (app.s.Modified <= 0) return true;
   switch (app.host.MsgBox("編集中のデータファイルを保存しますか？", ui::Buttons::YesNoCancel, ui::Icon::None, "KRV")) {
-    case ui::Answer::Yes:
-      return SaveData(app) != 0;
-    case ui::Answer::No:
-      return true;
-    default:
-      return false;
+    case ui::Answer::Yes: return SaveData(app) != 0;
+    case ui::Answer::No: return true;
+    default: return false;
   }
 }
 

@@ -111,9 +111,9 @@ class ByteReader {
 
   ByteSource& src_;
   uint64_t size_;
-  uint64_t pos_ = 0;          // position of the next byte to hand out
-  std::vector<char> buf_;     // bytes from bufStart_ on
-  ConvertedTexts utf8_;       // the texts read that are not plain ASCII
+  uint64_t pos_ = 0;       // position of the next byte to hand out
+  std::vector<char> buf_;  // bytes from bufStart_ on
+  ConvertedTexts utf8_;    // the texts read that are not plain ASCII
   uint64_t bufStart_ = 0;
   bool failed_ = false;
 };

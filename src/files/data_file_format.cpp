@@ -134,8 +134,8 @@ bool ReadHeadRest(ByteReader& r, DataHead& h) {
   if (!r.Str(h.Title) || !r.I16(h.MKantenNum)) return false;
   for (auto& k : h.Kanten)
     if (!r.Str(k)) return false;
-  return r.I16(h.StudentNum) && r.I16(h.BindFlag) && r.Str(h.BindName) && r.I16(h.Protect) &&
-         r.I16(h.ViewNumFix) && r.I16(h.ViewNum);
+  return r.I16(h.StudentNum) && r.I16(h.BindFlag) && r.Str(h.BindName) && r.I16(h.Protect) && r.I16(h.ViewNumFix) &&
+         r.I16(h.ViewNum);
 }
 
 bool ReadPassword(ByteReader& r, PasswordRec& pw) {

@@ -49,8 +49,8 @@ void ApplyDispSet(const V1DispSet& v1, DispSet& d) {
 }
 
 void ApplyFontSet(const V1FontSet& v1, FontSet& f) {
-  f.TitleFont = TitleFontRec{v1.TitleFontName, v1.TitleFontSize, v1.TitleFontBold, v1.TitleFontItalic,
-                             v1.TitleFontUnderline};
+  f.TitleFont =
+      TitleFontRec{v1.TitleFontName, v1.TitleFontSize, v1.TitleFontBold, v1.TitleFontItalic, v1.TitleFontUnderline};
   f.DefFontName = v1.DefFontName;
   f.DefFontSize = v1.DefFontSize;
   f.DefFontBold = v1.DefFontBold;

@@ -59,8 +59,8 @@ bool ReadV1DispSet(ByteReader& r, V1DispSet& d) {
 }
 
 bool ReadV1FontSet(ByteReader& r, V1FontSet& f) {
-  if (!r.Str(f.TitleFontName) || !r.F32(f.TitleFontSize) || !IsFontSize(f.TitleFontSize) ||
-      !r.I16(f.TitleFontBold) || !r.I16(f.TitleFontItalic) || !r.I16(f.TitleFontUnderline))
+  if (!r.Str(f.TitleFontName) || !r.F32(f.TitleFontSize) || !IsFontSize(f.TitleFontSize) || !r.I16(f.TitleFontBold) ||
+      !r.I16(f.TitleFontItalic) || !r.I16(f.TitleFontUnderline))
     return false;
   if (!r.Str(f.DefFontName) || !r.F32(f.DefFontSize) || !IsFontSize(f.DefFontSize) || !r.I16(f.DefFontBold) ||
       !r.I16(f.DefFontItalic) || !r.I16(f.DefFontUnderline))

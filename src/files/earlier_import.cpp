@@ -18,14 +18,14 @@
 #include "files/password.h"
 #include "files/reader.h"
 #include "files/recent_files.h"
-#include "sheet/hourglass.h"
 #include "sheet/app.h"
+#include "sheet/hourglass.h"
 #include "sheet/init.h"
+#include "sheet/message.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
 #include "sheet/view_menu.h"
 #include "ui/text.h"
-#include "sheet/message.h"
 
 namespace krv {
 
@@ -147,8 +147,7 @@ void ShowImportedSheet(App& app) {
 int16_t Fail(App& app, int step) {
   CloseDataFile(app);
   const HourglassPause pause(app);
-  if (step != kNoMessage)
-    Tell(app, EarlierLoadFailedText(step, app.s.DataFileName));
+  if (step != kNoMessage) Tell(app, EarlierLoadFailedText(step, app.s.DataFileName));
   ResetAfterFailedLoad(app);
   ApplyEarlierViewChecks(app);
   ApplyLoadedFonts(app);

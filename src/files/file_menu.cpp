@@ -6,16 +6,16 @@
 #include "files/binder.h"
 #include "files/load_view.h"
 #include "files/open_files.h"
+#include "files/paths.h"
 #include "files/reader.h"
 #include "files/writer.h"
-#include "files/paths.h"
 #include "settings/frm_settei.h"
 #include "sheet/app.h"
 #include "sheet/init.h"
+#include "sheet/message.h"
 #include "sheet/sync.h"
 #include "sheet/view_menu.h"
 #include "ui/text.h"
-#include "sheet/message.h"
 
 namespace krv {
 

@@ -13,12 +13,12 @@
 #include "files/file_menu.h"
 #include "files/messages.h"
 #include "files/open_files.h"
-#include "files/safe_write.h"
 #include "files/paths.h"
+#include "files/safe_write.h"
 #include "sheet/app.h"
 #include "sheet/dialog_position.h"
-#include "ui/text.h"
 #include "sheet/message.h"
+#include "ui/text.h"
 
 namespace krv {
 
@@ -117,9 +117,7 @@ void FrmBind::Form_Load() {
   }
 }
 
-void FrmBind::Form_Unload(bool& /*cancel*/) {
-  SaveDialogPosition(app_.host, *this, "BindLeft", "BindTop");
-}
+void FrmBind::Form_Unload(bool& /*cancel*/) { SaveDialogPosition(app_.host, *this, "BindLeft", "BindTop"); }
 
 std::optional<std::string> FrmBind::AskFile(const char* title, bool binder) {
   ui::FileDialogSpec request;

@@ -47,8 +47,7 @@ void ShowLoadedEvaluationMode(App& app) { ApplyEvaluationMode(app); }
 void ApplyLoadedFonts(App& app) {
   auto& f = app.s.Fonts;
   auto& grid = app.frmMain.Grid1;
-  for (int row = 0; row < 2; ++row)
-    grid.SetRowHeight(row, ui::ToInt32(app.s.Disp.HeaderRowHeight[row]).value_or(-1));
+  for (int row = 0; row < 2; ++row) grid.SetRowHeight(row, ui::ToInt32(app.s.Disp.HeaderRowHeight[row]).value_or(-1));
   ui::Font font;
   font.name = f.DefFontName;
   font.size = f.DefFontSize;

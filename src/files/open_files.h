@@ -23,8 +23,8 @@ struct OpenFiles {
   ~OpenFiles();
 
   int dataFd = -1;
-  std::string dataPath;    // the path the data file was opened under
-  bool dataLink = false;   // a link stood under that path: saves follow it
+  std::string dataPath;       // the path the data file was opened under
+  bool dataLink = false;      // a link stood under that path: saves follow it
   bool dataReadOnly = false;  // the file may be read but not written
   int bindFd = -1;
   std::string bindPath;  // the path the binder file was opened under

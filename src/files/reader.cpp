@@ -17,16 +17,16 @@
 #include "files/paths.h"
 #include "files/recent_files.h"
 #include "files/recovery.h"
-#include "sheet/hourglass.h"
 #include "sheet/app.h"
+#include "sheet/hourglass.h"
 #include "sheet/init.h"
+#include "sheet/message.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
 #include "sheet/view_menu.h"
 #include "ui/regular_file.h"
 #include "ui/temp_files.h"
 #include "ui/text.h"
-#include "sheet/message.h"
 
 namespace krv {
 
@@ -37,8 +37,7 @@ namespace {
 int LoadFailed(App& app, int step, bool withMessage) {
   CloseDataFile(app);
   const HourglassPause pause(app);
-  if (withMessage)
-    Tell(app, LoadFailedText(step, app.s.DataFileName));
+  if (withMessage) Tell(app, LoadFailedText(step, app.s.DataFileName));
   ResetAfterFailedLoad(app);
   return 0;
 }
@@ -214,7 +213,8 @@ int OfferRecoveryCopy(App& app) {
       "このデータファイルは前回の保存が途中で中断されています。\n"
       "保存しようとした内容が回復用のコピーに残っています。\n"
       "回復用のコピーを開きますか？（「いいえ」でファイルをそのまま開きます）\n"
-      "FileName : " + app.s.DataFileName,
+      "FileName : " +
+          app.s.DataFileName,
       ui::Buttons::YesNo, ui::Icon::None, "KRV");
   if (answer == ui::Answer::Yes) return fd;
   ::close(fd);

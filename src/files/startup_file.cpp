@@ -3,8 +3,8 @@
 #include "files/file_menu.h"
 #include "files/messages.h"
 #include "files/open_files.h"
-#include "files/reader.h"
 #include "files/paths.h"
+#include "files/reader.h"
 #include "sheet/app.h"
 
 namespace krv {
@@ -38,8 +38,7 @@ void OpenStartupFile(App& app, const std::vector<std::string>& args) {
 
 bool ClosingPrompt(App& app) {
   if (app.s.Modified == 0) return true;
-  if (app.host.MsgBox(kAskSave, ui::Buttons::YesNo, ui::Icon::None, "KRV") != ui::Answer::Yes)
-    return true;
+  if (app.host.MsgBox(kAskSave, ui::Buttons::YesNo, ui::Icon::None, "KRV") != ui::Answer::Yes) return true;
   return FileSave(app) == 1;
 }
 

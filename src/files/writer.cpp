@@ -117,8 +117,8 @@ int SaveData(App& app) {
   for (std::size_t i = 0; i < rowHeights.size(); ++i)
     rowHeights[i] = static_cast<float>(m.Grid1.RowHeight(static_cast<int>(i) + 2));
   const std::string image = BuildDataFileImage(s, rowHeights);
-  if (int err = ReplaceFileContents(files.dataPath, files.dataLink, files.dataFd, image, files.failHook,
-                                    RecoveryGuard(app)))
+  if (int err =
+          ReplaceFileContents(files.dataPath, files.dataLink, files.dataFd, image, files.failHook, RecoveryGuard(app)))
     return SaveFailed(app, err);
   // A copy from an earlier save that did not end belongs to content now replaced.
   RemoveRecoveryCopy(app.host, files.dataPath);

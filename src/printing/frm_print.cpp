@@ -18,7 +18,6 @@ namespace krv {
 
 namespace {
 
-
 // A whole number, halves to the even neighbour; a number beyond the int
 // range becomes its nearest end (converting it as it stands is undefined).
 int whole(double v) {
@@ -81,7 +80,7 @@ FrmPrint::FrmPrint(App& app) : ui::Form("frmPrint"), app_(app) {
 }
 
 std::vector<ui::Control*> FrmPrint::Controls() {
-  std::vector<ui::Control*> all{&fraMargin, &fraCopies, &txtCopies, &spbCopies, &fraMethod, &fraOption,
+  std::vector<ui::Control*> all{&fraMargin, &fraCopies,  &txtCopies,     &spbCopies, &fraMethod,  &fraOption,
                                 &cmdPrint,  &cmdPreview, &cmdPrinterSet, &cmdCancel, &StatusBar1, &StatusPanel1};
   for (int i = 0; i < 4; ++i) all.insert(all.end(), {&lblMargin[i], &txtMargin[i], &spbMargin[i]});
   for (auto& o : optPrint) all.push_back(&o);
@@ -204,9 +203,7 @@ void FrmPrint::restoreCopies() {
   if (!v || whole(*v) != copies_) txtCopies.Text = std::to_string(copies_);
 }
 
-void FrmPrint::refuse(const std::string& text) {
-  Tell(app_, text);
-}
+void FrmPrint::refuse(const std::string& text) { Tell(app_, text); }
 
 bool FrmPrint::acceptMargin(int index) {
   const auto v = ui::BoxNumber(txtMargin[index].Text.get());

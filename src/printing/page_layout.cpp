@@ -87,13 +87,11 @@ ui::Font PageLayout::sheetFont() const {
 
 ui::Font PageLayout::columnFont(int id) const {
   const FontSet& f = app_.s.Fonts;
-  return scaled(ui::Font{f.ColFontName[id], f.ColFontSize[id], f.ColFontBold[id] != 0, f.ColFontItalic[id] != 0,
-                         false});
+  return scaled(
+      ui::Font{f.ColFontName[id], f.ColFontSize[id], f.ColFontBold[id] != 0, f.ColFontItalic[id] != 0, false});
 }
 
-bool PageLayout::hasTitle(int startRow) const {
-  return opt(kOptTitle) && !app_.s.Head.Title.empty() && startRow == 0;
-}
+bool PageLayout::hasTitle(int startRow) const { return opt(kOptTitle) && !app_.s.Head.Title.empty() && startRow == 0; }
 
 double PageLayout::rowHeight(int row) const {
   // The height the sheet shows: a row height changed on screen prints at
@@ -217,10 +215,7 @@ void PageLayout::drawPageNumber(int pageNo) {
 }
 
 GridHold::GridHold(App& app)
-    : app_(app),
-      redraw_(app.frmMain.Grid1.Redraw()),
-      row_(app.frmMain.Grid1.Row()),
-      col_(app.frmMain.Grid1.Col()) {
+    : app_(app), redraw_(app.frmMain.Grid1.Redraw()), row_(app.frmMain.Grid1.Row()), col_(app.frmMain.Grid1.Col()) {
   app.frmMain.Grid1.SetRedraw(false);
 }
 

@@ -27,12 +27,12 @@ inline constexpr int kDefaultMarginMm = 20;
 
 // The print options, indexed as PrintOpt.
 enum PrintOption {
-  kOptTitle = 0,       // タイトル
-  kOptPageNumber = 1,  // ページ番号
-  kOptHeaderEvery = 2, // 項目行をページ毎
-  kOptRowNumber = 3,   // 行番号
-  kOptKumi = 4,        // 組
-  kOptSeibetu = 5,     // 性別
+  kOptTitle = 0,        // タイトル
+  kOptPageNumber = 1,   // ページ番号
+  kOptHeaderEvery = 2,  // 項目行をページ毎
+  kOptRowNumber = 3,    // 行番号
+  kOptKumi = 4,         // 組
+  kOptSeibetu = 5,      // 性別
 };
 
 // The margins and options a page is laid out with.
@@ -69,8 +69,8 @@ class PageLayout {
  public:
   enum class Surface { Printer, Preview };
   // `zoom` multiplies every font size (the preview's picture scale).
-  PageLayout(App& app, ui::PageCanvas& canvas, const PrintOptions& options, const PageFrame& frame,
-             Surface surface, float zoom = 1.0f);
+  PageLayout(App& app, ui::PageCanvas& canvas, const PrintOptions& options, const PageFrame& frame, Surface surface,
+             float zoom = 1.0f);
 
   bool HasRoom() const { return krv::HasRoom(options_, frame_); }
   int FirstCol() const { return krv::FirstCol(options_); }

@@ -88,8 +88,8 @@ FrmPrint::CopyResult FrmPrint::printCopy(bool byKumi) {
     StatusPanel1.Text = "印刷中 ･･･ Page" + ui::IntText(pageNo);
     StatusBar1.Refresh();
   };
-  const bool done = byKumi ? PrintKumi(app_, *printer, options, KumiCount, onPage)
-                           : PrintAll(app_, *printer, options, onPage);
+  const bool done =
+      byKumi ? PrintKumi(app_, *printer, options, KumiCount, onPage) : PrintAll(app_, *printer, options, onPage);
   MousePointer = ui::kPointerDefault;
   if (!done) tell(app_, kNotFinished);
   return done ? CopyResult::Printed : CopyResult::Failed;

@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "files/frm_bind.h"
-#include "qt/widget_binding.h"
 #include "qt/units.h"
+#include "qt/widget_binding.h"
 
 namespace krv::qt {
 

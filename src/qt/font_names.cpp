@@ -3,8 +3,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QRawFont>
 #include <QHash>
+#include <QRawFont>
 #include <unordered_map>
 
 namespace krv::qt {

@@ -21,18 +21,19 @@ namespace {
 // The Japanese names of the Windows faces and their English names; either may
 // be the one installed.
 const std::pair<const char*, const char*> kAliases[] = {
-    {"ＭＳ ゴシック", "MS Gothic"},   {"ＭＳ Ｐゴシック", "MS PGothic"}, {"ＭＳ 明朝", "MS Mincho"},
-    {"ＭＳ Ｐ明朝", "MS PMincho"},    {"メイリオ", "Meiryo"},           {"游ゴシック", "Yu Gothic"},
-    {"游明朝", "Yu Mincho"},          {"ＭＳ ＵＩ ゴシック", "MS UI Gothic"},
+    {"ＭＳ ゴシック", "MS Gothic"}, {"ＭＳ Ｐゴシック", "MS PGothic"},
+    {"ＭＳ 明朝", "MS Mincho"},     {"ＭＳ Ｐ明朝", "MS PMincho"},
+    {"メイリオ", "Meiryo"},         {"游ゴシック", "Yu Gothic"},
+    {"游明朝", "Yu Mincho"},        {"ＭＳ ＵＩ ゴシック", "MS UI Gothic"},
 };
 
 // Japanese faces that free systems ship, best first.
-const char* const kSansFaces[] = {"Noto Sans CJK JP", "Source Han Sans JP", "Source Han Sans",
-                                  "IPAexGothic", "IPAGothic", "IPAPGothic", "TakaoGothic",
-                                  "TakaoPGothic", "VL Gothic", "Yu Gothic", "Meiryo", "MS Gothic"};
-const char* const kSerifFaces[] = {"Noto Serif CJK JP", "Source Han Serif JP", "Source Han Serif",
-                                   "IPAexMincho", "IPAMincho", "IPAPMincho", "TakaoMincho",
-                                   "TakaoPMincho", "Yu Mincho", "MS Mincho"};
+const char* const kSansFaces[] = {"Noto Sans CJK JP", "Source Han Sans JP", "Source Han Sans", "IPAexGothic",
+                                  "IPAGothic",        "IPAPGothic",         "TakaoGothic",     "TakaoPGothic",
+                                  "VL Gothic",        "Yu Gothic",          "Meiryo",          "MS Gothic"};
+const char* const kSerifFaces[] = {
+    "Noto Serif CJK JP", "Source Han Serif JP", "Source Han Serif", "IPAexMincho", "IPAMincho",
+    "IPAPMincho",        "TakaoMincho",         "TakaoPMincho",     "Yu Mincho",   "MS Mincho"};
 
 bool IsSerifName(const QString& name) {
   static const char* const kSerifWords[] = {"明朝", "mincho", "serif", "教科書", "times", "century"};
@@ -165,8 +166,7 @@ const QFont& ToQFont(const ui::Font& font) {
 }
 
 QColor ToQColor(ui::Color color) {
-  if ((color & 0x80000000u) == 0)
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+  if ((color & 0x80000000u) == 0) return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
   const QPalette pal = QGuiApplication::palette();
   auto role = [&](QPalette::ColorRole r) { return pal.color(QPalette::Active, r); };
   switch (color & 0xFF) {
@@ -181,25 +181,25 @@ QColor ToQColor(ui::Color color) {
     case 8: return role(QPalette::Text);             // window text
     case 9: return role(QPalette::HighlightedText);  // caption text
     case 10:
-    case 11: return role(QPalette::Window);          // borders
-    case 12: return role(QPalette::Dark);            // application workspace
+    case 11: return role(QPalette::Window);  // borders
+    case 12: return role(QPalette::Dark);    // application workspace
     case 13: return role(QPalette::Highlight);
     case 14: return role(QPalette::HighlightedText);
-    case 15: return role(QPalette::Button);          // button face
-    case 16: return role(QPalette::Dark);            // button shadow
+    case 15: return role(QPalette::Button);                         // button face
+    case 16: return role(QPalette::Dark);                           // button shadow
     case 17: return pal.color(QPalette::Disabled, QPalette::Text);  // grey text
     case 18: return role(QPalette::ButtonText);
     case 19: return pal.color(QPalette::Disabled, QPalette::WindowText);  // inactive caption text
-    case 20: return role(QPalette::Light);           // button highlight
-    case 21: return role(QPalette::Shadow);          // 3D dark shadow
-    case 22: return role(QPalette::Midlight);        // 3D light
+    case 20: return role(QPalette::Light);                                // button highlight
+    case 21: return role(QPalette::Shadow);                               // 3D dark shadow
+    case 22: return role(QPalette::Midlight);                             // 3D light
     case 23: return role(QPalette::ToolTipText);
     case 24: return role(QPalette::ToolTipBase);
-    case 26: return role(QPalette::Link);            // hot-track
-    case 27: return role(QPalette::Highlight);       // gradient active caption
-    case 28: return role(QPalette::Mid);             // gradient inactive caption
-    case 29: return role(QPalette::Highlight);       // menu highlight
-    case 30: return role(QPalette::Window);          // menu bar
+    case 26: return role(QPalette::Link);       // hot-track
+    case 27: return role(QPalette::Highlight);  // gradient active caption
+    case 28: return role(QPalette::Mid);        // gradient inactive caption
+    case 29: return role(QPalette::Highlight);  // menu highlight
+    case 30: return role(QPalette::Window);     // menu bar
     default: return role(QPalette::Window);
   }
 }

@@ -19,9 +19,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "qt/widget_binding.h"
 #include "qt/keys.h"
 #include "qt/units.h"
+#include "qt/widget_binding.h"
 
 namespace krv::qt {
 

@@ -222,9 +222,7 @@ bool GridCellAccessible::isValid() const {
   return widget_ && row_ < widget_->grid().Rows() && col_ < widget_->grid().Cols();
 }
 
-QWindow* GridCellAccessible::window() const {
-  return widget_ ? widget_->window()->windowHandle() : nullptr;
-}
+QWindow* GridCellAccessible::window() const { return widget_ ? widget_->window()->windowHandle() : nullptr; }
 
 QAccessibleInterface* GridCellAccessible::parent() const {
   return widget_ ? QAccessible::queryAccessibleInterface(widget_.data()) : nullptr;

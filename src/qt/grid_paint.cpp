@@ -1,12 +1,12 @@
 // Painting of the grid widget: only the cells that show, frozen rows and
 // columns at their place, per-cell look, selection and the focus frame.
-#include <QPaintEvent>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStaticText>
 #include <QVarLengthArray>
-#include <QFontMetricsF>
-#include <QPaintEngine>
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -55,10 +55,14 @@ int AlignFlags(int16_t code, std::string_view text) {
 // Where a laid-out text of `size` goes in the text area of a cell.
 QPointF TextOrigin(const QRect& inner, QSizeF size, int flags) {
   qreal x = inner.left(), y = inner.top() + (inner.height() - size.height()) / 2;
-  if (flags & Qt::AlignRight) x = inner.right() + 1 - size.width();
-  else if (flags & Qt::AlignHCenter) x = inner.left() + (inner.width() - size.width()) / 2;
-  if (flags & Qt::AlignTop) y = inner.top();
-  else if (flags & Qt::AlignBottom) y = inner.bottom() + 1 - size.height();
+  if (flags & Qt::AlignRight)
+    x = inner.right() + 1 - size.width();
+  else if (flags & Qt::AlignHCenter)
+    x = inner.left() + (inner.width() - size.width()) / 2;
+  if (flags & Qt::AlignTop)
+    y = inner.top();
+  else if (flags & Qt::AlignBottom)
+    y = inner.bottom() + 1 - size.height();
   return {x, y};
 }
 
@@ -106,7 +110,8 @@ struct GridWidget::Frame {
 // the same scale, in a format whose pixels a copied tile reproduces exactly.
 static QImage::Format TileFormat(QPainter& p) {
   const QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
-  if (!device || device->devType() != QInternal::Image || device->devicePixelRatioF() != 1.0) return QImage::Format_Invalid;
+  if (!device || device->devType() != QInternal::Image || device->devicePixelRatioF() != 1.0)
+    return QImage::Format_Invalid;
   const QTransform t = p.deviceTransform();
   if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
     return QImage::Format_Invalid;
@@ -215,8 +220,8 @@ const GridWidget::PaintFont& GridWidget::paintFont(QPainter& p, Frame& f, const 
 // it is selected).
 void GridWidget::paintCell(QPainter& p, Frame& f, int r, int c, const QRect& cell) {
   const bool fixed = r < f.fixedRows || c < f.fixedCols;
-  const bool selected = !fixed && r >= f.sel.r0 && r <= f.sel.r1 && c >= f.sel.c0 && c <= f.sel.c1 &&
-                        !(r == f.curRow && c == f.curCol);
+  const bool selected =
+      !fixed && r >= f.sel.r0 && r <= f.sel.r1 && c >= f.sel.c0 && c <= f.sel.c1 && !(r == f.curRow && c == f.curCol);
   const ui::CellStyle& style = grid_.Style(r, c);
   const QColor back = selected ? f.pal.backSel : f.pal.cell(style.back, fixed ? f.pal.backFixed : f.pal.back);
   const std::string& text = grid_.TextMatrix(r, c);

@@ -157,9 +157,7 @@ QRect GridWidget::blockPixels(int r0, int c0, int r1, int c1) const {
   return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
 }
 
-void GridWidget::syncViewport() {
-  grid_.SetViewport(ToTwipsX(viewport()->width()), ToTwipsY(viewport()->height()));
-}
+void GridWidget::syncViewport() { grid_.SetViewport(ToTwipsX(viewport()->width()), ToTwipsY(viewport()->height())); }
 
 void GridWidget::syncScrollBars() {
   // Showing or hiding a bar resizes the viewport, which comes back here.

@@ -162,8 +162,8 @@ class GridWidget : public QAbstractScrollArea {
   struct TileHash {
     size_t operator()(const TileKey& k) const {
       size_t h = std::hash<std::string>()(k.text) ^ std::hash<const void*>()(k.font);
-      for (unsigned v : {unsigned(k.fore), unsigned(k.back), unsigned(k.width), unsigned(k.height),
-                         unsigned(k.flags), unsigned(k.format)})
+      for (unsigned v : {unsigned(k.fore), unsigned(k.back), unsigned(k.width), unsigned(k.height), unsigned(k.flags),
+                         unsigned(k.format)})
         h = h * 1000003u + v;
       return h;
     }

@@ -9,9 +9,9 @@
 #include <QTabWidget>
 
 #include "evaluation/frm_hyouka.h"
-#include "qt/widget_binding.h"
 #include "qt/grid_widget.h"
 #include "qt/units.h"
+#include "qt/widget_binding.h"
 
 namespace krv::qt {
 
@@ -64,8 +64,8 @@ QWidget* HyoukaView::htPage() {
   QGroupBox* stages = frame(form_.Frame3, page);
   lineEdit(form_.txtHtDankai, stages);
   spinButton(form_.spbHtDankai, stages, true);
-  lineEdit(form_.txtInput, page, {[this](int& k, int sh) { form_.txtInput_KeyUp(k, sh); },
-                                  [this] { form_.txtInput_Click(); }});
+  lineEdit(form_.txtInput, page,
+           {[this](int& k, int sh) { form_.txtInput_KeyUp(k, sh); }, [this] { form_.txtInput_Click(); }});
   gridWidget(form_.Grid1, page);
   lineEdit(form_.GText1, page, {nullptr, [this] { form_.GText1_Click(); }})->setFrame(false);
   button(form_.cmdHt, page);
@@ -92,8 +92,8 @@ QWidget* HyoukaView::ktPage() {
   lineEdit(form_.txtKtDankai, stages);
   spinButton(form_.spbKtDankai, stages, true);
   topLabel(form_.lblKagen, page);
-  lineEdit(form_.txtKInput, page, {[this](int& k, int sh) { form_.txtKInput_KeyUp(k, sh); },
-                                   [this] { form_.txtKInput_Click(); }});
+  lineEdit(form_.txtKInput, page,
+           {[this](int& k, int sh) { form_.txtKInput_KeyUp(k, sh); }, [this] { form_.txtKInput_Click(); }});
   gridWidget(form_.Grid2, page);
   lineEdit(form_.GText2, page, {nullptr, [this] { form_.GText2_Click(); }})->setFrame(false);
   button(form_.cmdKanten, page);

@@ -82,8 +82,8 @@ QIcon viewIcon(const std::string& key) {
   const int term = key[4] - '1';
   if (key.size() == 5) return textIcon({terms[term], QColor(0, 70, 150), true});
   static const std::map<char, Glyph> subs = {
-      {'i', {"①", QColor(60, 60, 60)}}, {'s', {"②", QColor(60, 60, 60)}}, {'g', {"③", QColor(60, 60, 60)}},
-      {'t', {"④", QColor(60, 60, 60)}}, {'5', {"⑤", QColor(60, 60, 60)}}, {'k', {"個", QColor(0, 120, 120)}},
+      {'i', {"①", QColor(60, 60, 60)}},  {'s', {"②", QColor(60, 60, 60)}}, {'g', {"③", QColor(60, 60, 60)}},
+      {'t', {"④", QColor(60, 60, 60)}},  {'5', {"⑤", QColor(60, 60, 60)}}, {'k', {"個", QColor(0, 120, 120)}},
       {'b', {"観", QColor(160, 80, 0)}},
   };
   auto it = subs.find(key[5]);

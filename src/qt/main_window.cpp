@@ -1,9 +1,9 @@
 #include "qt/main_window.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,15 +13,15 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "qt/widget_binding.h"
-#include "qt/grid_widget.h"
-#include "qt/help_window.h"
+#include <QInputMethodEvent>
 #include "app/help.h"
 #include "editing/cell_editor.h"
-#include <QInputMethodEvent>
+#include "qt/grid_widget.h"
+#include "qt/help_window.h"
 #include "qt/keys.h"
 #include "qt/qt_host.h"
 #include "qt/units.h"
+#include "qt/widget_binding.h"
 #include "sheet/app.h"
 
 namespace krv::qt {
@@ -40,7 +40,8 @@ MainWindow::MainWindow(App& app, QtHost& host) : app_(app) {
     QCoreApplication::sendEvent(this, &paintNow);
   };
   m.onClose = [this] { close(); };
-  listening_.push_back(m.Changed.Connect([this, &m](ui::Control&, const ui::Notice&) { setWindowTitle(Q(m.Caption)); }));
+  listening_.push_back(
+      m.Changed.Connect([this, &m](ui::Control&, const ui::Notice&) { setWindowTitle(Q(m.Caption)); }));
   setMinimumSize(ToPixels(FrmMain::kMinWidth, DpiOf(this)), ToPixels(FrmMain::kMinHeight, DpiOf(this)));
   resize(ToPixels(9435, DpiOf(this)), ToPixels(7000, DpiOf(this)));
 }
@@ -184,8 +185,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
       }
       break;
     }
-    case QEvent::ContextMenu:
-      return contextMenu(*edit, *static_cast<QContextMenuEvent*>(e));
+    case QEvent::ContextMenu: return contextMenu(*edit, *static_cast<QContextMenuEvent*>(e));
     default: break;
   }
   return false;

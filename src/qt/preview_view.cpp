@@ -8,10 +8,10 @@
 #include <QTimer>
 
 #include "printing/frm_preview.h"
-#include "qt/widget_binding.h"
 #include "qt/placement.h"
 #include "qt/print_canvas.h"
 #include "qt/units.h"
+#include "qt/widget_binding.h"
 #include "sheet/app.h"
 
 namespace krv::qt {

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qt/widget_binding.h"
 #include "qt/fonts.h"
 #include "qt/units.h"
+#include "qt/widget_binding.h"
 
 namespace krv::qt {
 
@@ -87,11 +87,15 @@ void PrinterCanvas::DrawText(double x, double y, const std::string& text) {
   // Text takes only the pen's colour: in the colour of the boxes' pen it
   // keeps that pen, and the document does not switch pens cell by cell.
   const QPen box = boxPen(drawWidth_);
-  if (box.color() == color_) painter_.setPen(box);
-  else painter_.setPen(color_);
+  if (box.color() == color_)
+    painter_.setPen(box);
+  else
+    painter_.setPen(color_);
   const QPointF baseline = px(x, y) + QPointF(0, metrics().ascent());
-  if (face_) texts_.Draw(painter_, *face_, baseline, text);
-  else painter_.drawText(baseline, Q(text));
+  if (face_)
+    texts_.Draw(painter_, *face_, baseline, text);
+  else
+    painter_.drawText(baseline, Q(text));
 }
 
 void PrinterCanvas::Box(double x1, double y1, double x2, double y2) {

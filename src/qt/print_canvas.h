@@ -5,9 +5,9 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
-#include <optional>
 #include <QPainter>
 #include <QPointer>
+#include <optional>
 
 #include "qt/shaped_texts.h"
 #include "ui/page_canvas.h"

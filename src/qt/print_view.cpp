@@ -47,7 +47,8 @@ PrintView::PrintView(FrmPrint& form, QWidget* parent) : FormDialog(form, parent)
       disconnect(w, &QPushButton::clicked, nullptr, nullptr);
       connect(w, &QPushButton::clicked, this, [&form] {
         QMetaObject::invokeMethod(
-            qApp, [&form] {
+            qApp,
+            [&form] {
               if (form.IsLoaded() && form.cmdPrint.Click) form.cmdPrint.Click();
             },
             Qt::QueuedConnection);

@@ -6,9 +6,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QEventLoop>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QKeyEvent>
@@ -106,8 +106,8 @@ ui::Answer QtHost::MsgBox(const std::string& text, ui::Buttons buttons, ui::Icon
 // its name: QSettings reads the file as it is made, and a FIFO there would
 // block that read for good. Such a store is neither read nor written.
 QSettings* QtHost::settingsStore(const std::string& app) {
-  const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/" + q(app) +
-                       "/" + q(app) + ".ini";
+  const QString path =
+      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/" + q(app) + "/" + q(app) + ".ini";
   const QFileInfo file(path);
   if (file.exists() && !file.isFile()) return nullptr;
   std::unique_ptr<QSettings>& store = stores_[path.toStdString()];
@@ -257,8 +257,8 @@ bool QtHost::ChooseFont(ui::Font& font) {
   const QString style = StyleOf(shown, font.bold, font.italic);
   if (!style.isEmpty()) preset.setStyleName(style);
   bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, preset, QApplication::activeWindow(), QString(),
-                                            QFontDialog::ScalableFonts);
+  const QFont chosen =
+      QFontDialog::getFont(&ok, preset, QApplication::activeWindow(), QString(), QFontDialog::ScalableFonts);
   if (!ok) return false;
   const bool sameFace = chosen.family().compare(shown, Qt::CaseInsensitive) == 0;
   if (!sameFace) font.name = chosen.family().toStdString();

@@ -18,9 +18,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "qt/widget_binding.h"
 #include "qt/print_canvas.h"
 #include "qt/qt_host.h"
+#include "qt/widget_binding.h"
 
 namespace krv::qt {
 

@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "qt/widget_binding.h"
 #include "qt/fonts.h"
+#include "qt/widget_binding.h"
 #include "settings/frm_settei.h"
 
 namespace krv::qt {

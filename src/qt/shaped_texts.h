@@ -49,7 +49,8 @@ class ShapedTexts {
       }
     }
     painter.setFont(make(key));
-    faces_.push_back(std::make_unique<Face>(Face{key, painter.font(), QFontMetricsF(painter.font(), &device_), {}, {}}));
+    faces_.push_back(
+        std::make_unique<Face>(Face{key, painter.font(), QFontMetricsF(painter.font(), &device_), {}, {}}));
     return *faces_.back();
   }
 

@@ -33,15 +33,15 @@ void Register(QtHost& host) {
 
 // Every window and its view. The main window is made by the start-up itself.
 constexpr void (*kViews[])(QtHost&) = {
-    Register<FrmSplash, SplashView>,         // the splash
-    Register<FrmAbout, AboutView>,           // the about box
-    Register<FrmLogin, LoginView>,           // the password dialog
-    Register<FrmBind, BinderDialogView>,     // the binder dialog
-    Register<FrmSettei, SetteiView>,         // the settings dialog
-    Register<FrmFormat, FormatView>,         // the number-format dialog
-    Register<FrmPrint, PrintView>,           // the print dialog
-    Register<FrmPreview, PreviewView>,       // the print preview
-    Register<FrmHyouka, HyoukaView>,         // the evaluation dialog
+    Register<FrmSplash, SplashView>,      // the splash
+    Register<FrmAbout, AboutView>,        // the about box
+    Register<FrmLogin, LoginView>,        // the password dialog
+    Register<FrmBind, BinderDialogView>,  // the binder dialog
+    Register<FrmSettei, SetteiView>,      // the settings dialog
+    Register<FrmFormat, FormatView>,      // the number-format dialog
+    Register<FrmPrint, PrintView>,        // the print dialog
+    Register<FrmPreview, PreviewView>,    // the print preview
+    Register<FrmHyouka, HyoukaView>,      // the evaluation dialog
 };
 
 }  // namespace

@@ -127,10 +127,11 @@ std::string execArgument(const std::string& path) {
 }
 
 std::string desktopEntry(const std::string& programPath) {
-  return std::string("[Desktop Entry]\n"
-                     "Type=Application\n"
-                     "Name=KRV\n"
-                     "Exec=") +
+  return std::string(
+             "[Desktop Entry]\n"
+             "Type=Application\n"
+             "Name=KRV\n"
+             "Exec=") +
          execArgument(programPath) + " %f\nMimeType=" + kMimeType + ";\nNoDisplay=true\n";
 }
 

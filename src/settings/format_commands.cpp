@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "sheet/hourglass.h"
 #include "sheet/app.h"
+#include "sheet/hourglass.h"
 #include "sheet/init.h"
 #include "sheet/message.h"
 #include "sheet/sync.h"

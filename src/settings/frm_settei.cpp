@@ -13,11 +13,7 @@
 
 namespace krv {
 
-namespace {
-
-
-
-}  // namespace
+namespace {}  // namespace
 
 FrmSettei::FrmSettei(App& app) : ui::Form("frmSettei"), app_(app) {
   Caption = "設定";
@@ -50,7 +46,8 @@ FrmSettei::FrmSettei(App& app) : ui::Form("frmSettei"), app_(app) {
     const std::string row = "観点" + lblKanten[v].Caption.get() + " ";
     txtKanten[v].AccessibleName = row + "観点名";
     cmdKouho[v].AccessibleName = row + cmdKouho[v].Caption.get();
-    for (int t = 0; t < 3; ++t) txtKantenNum[5 * t + v].AccessibleName = row + terms[t] + " " + lblKoumoku.Caption.get();
+    for (int t = 0; t < 3; ++t)
+      txtKantenNum[5 * t + v].AccessibleName = row + terms[t] + " " + lblKoumoku.Caption.get();
   }
   for (int j = 0; j < 15; ++j) {
     txtKantenNum[j].Name = ui::IndexedName("txtKantenNum", j);
@@ -141,9 +138,9 @@ void FrmSettei::buildControls() {
 }
 
 std::vector<ui::Control*> FrmSettei::Controls() {
-  std::vector<ui::Control*> all = {&SSTab1, &cmdOK, &cmdCancel, &lblTitle, &txtTitle, &cmdTitleFont, &lblUser,
-                                   &txtUser, &lblMKantenNum, &txtMKantenNum, &spbMKantenNum, &lblKantenHead,
-                                   &lblKoumoku};
+  std::vector<ui::Control*> all = {&SSTab1,        &cmdOK,         &cmdCancel, &lblTitle,      &txtTitle,
+                                   &cmdTitleFont,  &lblUser,       &txtUser,   &lblMKantenNum, &txtMKantenNum,
+                                   &spbMKantenNum, &lblKantenHead, &lblKoumoku};
   for (int v = 0; v < 5; ++v) all.insert(all.end(), {&lblKanten[v], &txtKanten[v], &cmdKouho[v]});
   for (int j = 0; j < 15; ++j) all.insert(all.end(), {&txtKantenNum[j], &spbKantenNum[j]});
   all.insert(all.end(), {&chkViewCol[0], &chkViewCol[1], &chkViewNum, &txtViewNum, &spbViewNum, &lblViewNumNote,
@@ -244,9 +241,7 @@ void FrmSettei::Form_QueryUnload(bool& /*cancel*/, int unloadMode) {
   if (unloadMode == 0) app_.s.SetteiCancel = 1;
 }
 
-void FrmSettei::Form_Unload(bool& /*cancel*/) {
-  SaveDialogPosition(app_.host, *this, "SetteiLeft", "SetteiTop");
-}
+void FrmSettei::Form_Unload(bool& /*cancel*/) { SaveDialogPosition(app_.host, *this, "SetteiLeft", "SetteiTop"); }
 
 void FrmSettei::cmdTitleFont_Click() {
   ui::Font font = txtTitle.TextFont;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "settings/format_commands.h"
-#include "sheet/hourglass.h"
 #include "sheet/app.h"
+#include "sheet/hourglass.h"
 #include "sheet/message.h"
 #include "sheet/undo.h"
 #include "ui/text.h"
@@ -62,8 +62,8 @@ void StoreHeight(Sheet& s, int row, float h) {
 
 void mnuRowHeight_Click(App& app) {
   ui::Grid& grid = app.frmMain.Grid1;
-  const std::optional<std::string> answer = app.host.InputBox(
-      "行の高さをmm単位で入力してください", "行高さ変更", ProposedMillimetres(grid.RowHeight(grid.RowSel())));
+  const std::optional<std::string> answer = app.host.InputBox("行の高さをmm単位で入力してください", "行高さ変更",
+                                                              ProposedMillimetres(grid.RowHeight(grid.RowSel())));
   const std::optional<RowSpan> span = SelectedRows(grid);
   if (!answer || ui::Trim(*answer).empty() || !span) {
     app.s.Modified = 1;

@@ -18,8 +18,7 @@ void viewpointNames(App& app) {
   auto& m = app.frmMain;
   for (int t = 0; t < kTerms; ++t)
     for (int v = 0; v < kViewpoints; ++v)
-      if (auto* b = m.Toolbar2.ButtonAt(8 * t + v + 2))
-        b->ToolTipText = ui::Trim(s.Head.Kanten[v]) + kViewpointDataTip;
+      if (auto* b = m.Toolbar2.ButtonAt(8 * t + v + 2)) b->ToolTipText = ui::Trim(s.Head.Kanten[v]) + kViewpointDataTip;
   for (int v = 0; v < kViewpoints; ++v) m.SetViewpointCaptions(v, ui::Trim(s.Head.Kanten[v]));
   for (int t = 0; t < kTerms; ++t)
     for (int v = 0; v < kViewpoints; ++v) {
@@ -58,7 +57,6 @@ void rowCount(App& app) {
   // Rows added back at the end need their numbers too.
   SetRowNum(app);
 }
-
 
 }  // namespace
 

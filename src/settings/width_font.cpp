@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "settings/format_commands.h"
-#include "sheet/hourglass.h"
 #include "sheet/app.h"
+#include "sheet/hourglass.h"
 #include "sheet/message.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
@@ -70,8 +70,7 @@ void FontOfColumns(App& app, ColumnSpan span, const ui::Font& font) {
 // grid's own font stays.
 void FontOfSheet(App& app, ColumnSpan span, const ui::Font& font) {
   FontSet& f = app.s.Fonts;
-  std::string payload =
-      FontLine(f.DefFontName, f.DefFontSize, f.DefFontBold, f.DefFontItalic, f.DefFontUnderline);
+  std::string payload = FontLine(f.DefFontName, f.DefFontSize, f.DefFontBold, f.DefFontItalic, f.DefFontUnderline);
   for (int d = 1; d < kColumnIds; ++d) payload += ColumnFontLine(f, d);
   SetUndo(app, UndoFont, 0, 0, static_cast<int16_t>(span.first), static_cast<int16_t>(span.last), payload);
   f.DefFontName = font.name;
@@ -86,8 +85,8 @@ void FontOfSheet(App& app, ColumnSpan span, const ui::Font& font) {
 
 void mnuColWidth_Click(App& app) {
   ui::Grid& grid = app.frmMain.Grid1;
-  const std::optional<std::string> answer =
-      app.host.InputBox("列幅をmm単位で入力してください", "列幅変更", ProposedMillimetres(grid.ColWidth(grid.ColSel())));
+  const std::optional<std::string> answer = app.host.InputBox("列幅をmm単位で入力してください", "列幅変更",
+                                                              ProposedMillimetres(grid.ColWidth(grid.ColSel())));
   const std::optional<ColumnSpan> span = SelectedColumns(app);
   if (!answer || ui::Trim(*answer).empty() || !span) {
     app.s.Modified = 1;

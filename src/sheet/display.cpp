@@ -4,9 +4,9 @@
 #include <charconv>
 #include <string_view>
 
-#include "sheet/hourglass.h"
 #include "sheet/app.h"
 #include "sheet/cells.h"
+#include "sheet/hourglass.h"
 #include "sheet/number_text_memo.h"
 #include "sheet/sync.h"
 #include "ui/text.h"

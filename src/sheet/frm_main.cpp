@@ -7,9 +7,7 @@ namespace krv {
 
 namespace {
 
-void setItems(MenuItem& menu, std::initializer_list<MenuItem*> items) {
-  menu.items.assign(items.begin(), items.end());
-}
+void setItems(MenuItem& menu, std::initializer_list<MenuItem*> items) { menu.items.assign(items.begin(), items.end()); }
 
 void separator(MenuItem& m) { m.Separator = true; }
 
@@ -49,10 +47,10 @@ FrmMain::FrmMain() : ui::Form("frmMain") {
 }
 
 void FrmMain::buildMenus() {
-  for (MenuItem* m : {&mnuFileBar1, &mnuFileBar2, &mnuFileBar3, &mnuFileBar4, &mnuFileBar5, &mnuFileBar6,
-                      &mnuEditBar1, &mnuEditBar2, &mnuEditBar3, &mnuViewBar11, &mnuView12, &mnuViewBar21,
-                      &mnuViewBar22, &mnuViewBar31, &mnuViewBar32, &mnuViewBar1, &mnuViewBar2, &mnuViewBar3,
-                      &mnuHyoukaBar1, &mnuHelpBar1, &mnuLockBar1})
+  for (MenuItem* m :
+       {&mnuFileBar1,  &mnuFileBar2, &mnuFileBar3,  &mnuFileBar4, &mnuFileBar5,   &mnuFileBar6,  &mnuEditBar1,
+        &mnuEditBar2,  &mnuEditBar3, &mnuViewBar11, &mnuView12,   &mnuViewBar21,  &mnuViewBar22, &mnuViewBar31,
+        &mnuViewBar32, &mnuViewBar1, &mnuViewBar2,  &mnuViewBar3, &mnuHyoukaBar1, &mnuHelpBar1,  &mnuLockBar1})
     separator(*m);
 
   for (int i = 0; i < 6; ++i) {
@@ -62,15 +60,15 @@ void FrmMain::buildMenus() {
   mnuFileBar5.Visible = false;
   mnuFileMRUClr.Visible = false;
   mnuFileBar6.Visible = false;
-  setItems(mnuFile, {&mnuFileNew, &mnuFileOpen, &mnuFileClose, &mnuBinder, &mnuFileBar1, &mnuFileSave,
-                     &mnuFileSaveAs, &mnuFileBar2, &mnuSettei, &mnuProtect, &mnuFileBar3, &mnuFilePageSetup,
-                     &mnuFilePrintPreview, &mnuFilePrint, &mnuFileBar4, &mnuFileMRU[0], &mnuFileMRU[1],
-                     &mnuFileMRU[2], &mnuFileMRU[3], &mnuFileMRU[4], &mnuFileMRU[5], &mnuFileBar5, &mnuFileMRUClr,
-                     &mnuFileBar6, &mnuFileExit});
+  setItems(mnuFile, {&mnuFileNew,    &mnuFileOpen,      &mnuFileClose,        &mnuBinder,     &mnuFileBar1,
+                     &mnuFileSave,   &mnuFileSaveAs,    &mnuFileBar2,         &mnuSettei,     &mnuProtect,
+                     &mnuFileBar3,   &mnuFilePageSetup, &mnuFilePrintPreview, &mnuFilePrint,  &mnuFileBar4,
+                     &mnuFileMRU[0], &mnuFileMRU[1],    &mnuFileMRU[2],       &mnuFileMRU[3], &mnuFileMRU[4],
+                     &mnuFileMRU[5], &mnuFileBar5,      &mnuFileMRUClr,       &mnuFileBar6,   &mnuFileExit});
 
   mnuEditUndo.Enabled = false;
-  setItems(mnuEdit, {&mnuEditUndo, &mnuEditBar1, &mnuEditCut, &mnuEditCopy, &mnuEditPaste, &mnuEditBar2,
-                     &mnuEditDel, &mnuInsert, &mnuEditBar3, &mnuFill, &mnuFillAdd});
+  setItems(mnuEdit, {&mnuEditUndo, &mnuEditBar1, &mnuEditCut, &mnuEditCopy, &mnuEditPaste, &mnuEditBar2, &mnuEditDel,
+                     &mnuInsert, &mnuEditBar3, &mnuFill, &mnuFillAdd});
 
   const char* termCaptions[3] = {"１学期(&1)", "２学期(&2)", "３学期(&3)"};
   for (int t = 0; t < 3; ++t) {
@@ -95,8 +93,8 @@ void FrmMain::buildMenus() {
     mnuCLock[i].Name = "mnuCLock(" + std::to_string(i) + ")";
     mnuCLock[i].Caption = clock[i];
   }
-  const char* glock[6] = {"１学期ロック", "２学期ロック", "３学期ロック", "１学期ロック解除", "２学期ロック解除",
-                          "３学期ロック解除"};
+  const char* glock[6] = {"１学期ロック",     "２学期ロック",     "３学期ロック",
+                          "１学期ロック解除", "２学期ロック解除", "３学期ロック解除"};
   for (int i = 0; i < 6; ++i) {
     mnuGLock[i].Name = "mnuGLock(" + std::to_string(i) + ")";
     mnuGLock[i].Caption = glock[i];
@@ -121,10 +119,10 @@ void FrmMain::buildMenus() {
   mnuViewToolBar2.Checked = true;
   mnuViewStatusBar.Checked = true;
   setItems(mnuViewToolBar, {&mnuViewToolBar1, &mnuViewToolBar2});
-  setItems(mnuView, {&mnuViewTerm[0], &mnuViewTerm[1], &mnuViewTerm[2], &mnuViewMemo, &mnuViewBar1,
-                     &mnuColAlignment, &mnuFormat, &mnuLock, &mnuColWidthW, &mnuRowHeightM, &mnuFontM, &mnuColorM,
-                     &mnuColDefSet, &mnuViewBar2, &mnuColFix, &mnuRowFix, &mnuAutoFix, &mnuViewBar3,
-                     &mnuViewToolBar, &mnuViewStatusBar});
+  setItems(mnuView, {&mnuViewTerm[0],  &mnuViewTerm[1], &mnuViewTerm[2], &mnuViewMemo,    &mnuViewBar1,
+                     &mnuColAlignment, &mnuFormat,      &mnuLock,        &mnuColWidthW,   &mnuRowHeightM,
+                     &mnuFontM,        &mnuColorM,      &mnuColDefSet,   &mnuViewBar2,    &mnuColFix,
+                     &mnuRowFix,       &mnuAutoFix,     &mnuViewBar3,    &mnuViewToolBar, &mnuViewStatusBar});
 
   const char* sorts[2] = {"大きい順に並べ替え(&O)", "小さい順に並べ替え(&T)"};
   for (int i = 0; i < 2; ++i) {
@@ -140,38 +138,68 @@ void FrmMain::buildMenus() {
 
 void FrmMain::buildToolbars() {
   static const ButtonDef bar1[] = {
-      {"New", "新規作成", 1},       {"Open", "開く", 2},        {"Save", "保存", 3},
-      {nullptr, nullptr, 0},       {"Print", "印刷", 4},       {"Preview", "印刷プレビュー", 5},
-      {nullptr, nullptr, 0},       {"Undo", "取り消し", 6},    {"Cut", "切り取り", 7},
-      {"Copy", "コピー", 8},        {"Paste", "貼り付け", 9},   {"Delete", "削除", 10},
-      {nullptr, nullptr, 0},       {"Bold", "太字", 11},       {"Italic", "斜体", 12},
-      {"Underline", "下線", 13},    {"Paint", "文字色", 14},    {"Left", "左", 15},
-      {"Center", "中央", 16},       {"Right", "右", 17},        {"SDec", "小数点以下の桁を減らす", 18},
-      {"SInc", "小数点以下の桁を増やす", 19}, {"Lock", "ロック", 20}, {nullptr, nullptr, 0},
-      {"Hyouka", "評価", 21},       {"SortMB", "名簿順に並べ替え", 22}, {"SortO", "大きい順に並べ替え", 23},
+      {"New", "新規作成", 1},
+      {"Open", "開く", 2},
+      {"Save", "保存", 3},
+      {nullptr, nullptr, 0},
+      {"Print", "印刷", 4},
+      {"Preview", "印刷プレビュー", 5},
+      {nullptr, nullptr, 0},
+      {"Undo", "取り消し", 6},
+      {"Cut", "切り取り", 7},
+      {"Copy", "コピー", 8},
+      {"Paste", "貼り付け", 9},
+      {"Delete", "削除", 10},
+      {nullptr, nullptr, 0},
+      {"Bold", "太字", 11},
+      {"Italic", "斜体", 12},
+      {"Underline", "下線", 13},
+      {"Paint", "文字色", 14},
+      {"Left", "左", 15},
+      {"Center", "中央", 16},
+      {"Right", "右", 17},
+      {"SDec", "小数点以下の桁を減らす", 18},
+      {"SInc", "小数点以下の桁を増やす", 19},
+      {"Lock", "ロック", 20},
+      {nullptr, nullptr, 0},
+      {"Hyouka", "評価", 21},
+      {"SortMB", "名簿順に並べ替え", 22},
+      {"SortO", "大きい順に並べ替え", 23},
       {"SortT", "小さい順に並べ替え", 24},
   };
   static const ButtonDef bar2[] = {
-      {"View1", "１学期のデータを表示", 11},          {"View1i", "意欲・関心・態度のデータを表示", 14},
-      {"View1s", "創意工夫のデータを表示", 15},        {"View1g", "技能のデータを表示", 16},
-      {"View1t", "知識・理解のデータを表示", 17},      {"View15", "言語の観点を開く", 18},
-      {"View1k", "個人内評価のデータを表示", 19},      {"View1b", "観点別学習状況のデータを表示", 20},
-      {"View2", "２学期のデータを表示", 12},          {"View2i", "意欲・関心・態度のデータを表示", 14},
-      {"View2s", "創意工夫のデータを表示", 15},        {"View2g", "技能のデータを表示", 16},
-      {"View2t", "知識・理解のデータを表示", 17},      {"View25", "言語の観点を開く", 18},
-      {"View2k", "個人内評価のデータを表示", 19},      {"View2b", "観点別学習状況のデータを表示", 20},
-      {"View3", "３学期のデータを表示", 13},          {"View3i", "意欲・関心・態度のデータを表示", 14},
-      {"View3s", "創意工夫のデータを表示", 15},        {"View3g", "技能のデータを表示", 16},
-      {"View3t", "知識・理解のデータを表示", 17},      {"View35", "言語の観点を開く", 18},
-      {"View3k", "個人内評価のデータを表示", 19},      {"View3b", "観点別学習状況のデータを表示", 20},
+      {"View1", "１学期のデータを表示", 11},
+      {"View1i", "意欲・関心・態度のデータを表示", 14},
+      {"View1s", "創意工夫のデータを表示", 15},
+      {"View1g", "技能のデータを表示", 16},
+      {"View1t", "知識・理解のデータを表示", 17},
+      {"View15", "言語の観点を開く", 18},
+      {"View1k", "個人内評価のデータを表示", 19},
+      {"View1b", "観点別学習状況のデータを表示", 20},
+      {"View2", "２学期のデータを表示", 12},
+      {"View2i", "意欲・関心・態度のデータを表示", 14},
+      {"View2s", "創意工夫のデータを表示", 15},
+      {"View2g", "技能のデータを表示", 16},
+      {"View2t", "知識・理解のデータを表示", 17},
+      {"View25", "言語の観点を開く", 18},
+      {"View2k", "個人内評価のデータを表示", 19},
+      {"View2b", "観点別学習状況のデータを表示", 20},
+      {"View3", "３学期のデータを表示", 13},
+      {"View3i", "意欲・関心・態度のデータを表示", 14},
+      {"View3s", "創意工夫のデータを表示", 15},
+      {"View3g", "技能のデータを表示", 16},
+      {"View3t", "知識・理解のデータを表示", 17},
+      {"View35", "言語の観点を開く", 18},
+      {"View3k", "個人内評価のデータを表示", 19},
+      {"View3b", "観点別学習状況のデータを表示", 20},
       {"ViewMemo", "メモを表示", 21},
   };
   auto fill = [&](ui::Toolbar& bar, const ButtonDef* defs, size_t n, bool toggles) {
     for (size_t i = 0; i < n; ++i) {
-      auto b = defs[i].key ? std::make_unique<ui::ToolButton>(
-                                 defs[i].key, std::to_string(defs[i].image),
-                                 toggles ? ui::ToolButton::kCheck : ui::ToolButton::kButton)
-                           : std::make_unique<ui::ToolButton>("", "", ui::ToolButton::kSeparator);
+      auto b = defs[i].key
+                   ? std::make_unique<ui::ToolButton>(defs[i].key, std::to_string(defs[i].image),
+                                                      toggles ? ui::ToolButton::kCheck : ui::ToolButton::kButton)
+                   : std::make_unique<ui::ToolButton>("", "", ui::ToolButton::kSeparator);
       if (defs[i].tip) b->ToolTipText = defs[i].tip;
       b->Index = static_cast<int>(i) + 1;
       bar.Buttons.push_back(b.get());
@@ -187,10 +215,9 @@ void FrmMain::buildToolbars() {
 }
 
 std::array<MenuItem*, 25> FrmMain::ViewItems() {
-  return {&mnuView1, &mnuView1i, &mnuView1s, &mnuView1g, &mnuView1t, &mnuView15, &mnuView1k, &mnuView1b,
-          &mnuView2, &mnuView2i, &mnuView2s, &mnuView2g, &mnuView2t, &mnuView25, &mnuView2k, &mnuView2b,
-          &mnuView3, &mnuView3i, &mnuView3s, &mnuView3g, &mnuView3t, &mnuView35, &mnuView3K, &mnuView3b,
-          &mnuViewMemo};
+  return {&mnuView1,  &mnuView1i, &mnuView1s, &mnuView1g, &mnuView1t, &mnuView15, &mnuView1k,  &mnuView1b, &mnuView2,
+          &mnuView2i, &mnuView2s, &mnuView2g, &mnuView2t, &mnuView25, &mnuView2k, &mnuView2b,  &mnuView3,  &mnuView3i,
+          &mnuView3s, &mnuView3g, &mnuView3t, &mnuView35, &mnuView3K, &mnuView3b, &mnuViewMemo};
 }
 
 std::array<MenuItem*, 7> FrmMain::TermSubItems(int t) {

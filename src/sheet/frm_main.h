@@ -73,20 +73,20 @@ class FrmMain : public ui::Form {
   std::array<MenuItem, 3> mnuViewTerm;  // the submenus "１学期(&1)" .. "３学期(&3)"
   MenuItem mnuView1{"mnuView1", "１学期(&1)"};
   MenuItem mnuViewBar11{"mnuViewBar11"};
-  MenuItem mnuView1i{"mnuView1i", "意欲(&I)"}, mnuView1s{"mnuView1s", "創意(&S)"},
-      mnuView1g{"mnuView1g", "技能(&G)"}, mnuView1t{"mnuView1t", "知識(&T)"}, mnuView15{"mnuView15", "観点５(&5)"};
+  MenuItem mnuView1i{"mnuView1i", "意欲(&I)"}, mnuView1s{"mnuView1s", "創意(&S)"}, mnuView1g{"mnuView1g", "技能(&G)"},
+      mnuView1t{"mnuView1t", "知識(&T)"}, mnuView15{"mnuView15", "観点５(&5)"};
   MenuItem mnuView12{"mnuView12"};
   MenuItem mnuView1k{"mnuView1k", "個人内評価(&K)"}, mnuView1b{"mnuView1b", "観点別評価(&B)"};
   MenuItem mnuView2{"mnuView2", "２学期(&2)"};
   MenuItem mnuViewBar21{"mnuViewBar21"};
-  MenuItem mnuView2i{"mnuView2i", "意欲(&I)"}, mnuView2s{"mnuView2s", "創意(&S)"},
-      mnuView2g{"mnuView2g", "技能(&G)"}, mnuView2t{"mnuView2t", "知識(&T)"}, mnuView25{"mnuView25", "観点５(&5)"};
+  MenuItem mnuView2i{"mnuView2i", "意欲(&I)"}, mnuView2s{"mnuView2s", "創意(&S)"}, mnuView2g{"mnuView2g", "技能(&G)"},
+      mnuView2t{"mnuView2t", "知識(&T)"}, mnuView25{"mnuView25", "観点５(&5)"};
   MenuItem mnuViewBar22{"mnuViewBar22"};
   MenuItem mnuView2k{"mnuView2k", "個人内評価(&K)"}, mnuView2b{"mnuView2b", "観点別評価(&B)"};
   MenuItem mnuView3{"mnuView3", "３学期(&3)"};
   MenuItem mnuViewBar31{"mnuViewBar31"};
-  MenuItem mnuView3i{"mnuView3i", "意欲(&I)"}, mnuView3s{"mnuView3s", "創意(&S)"},
-      mnuView3g{"mnuView3g", "技能(&G)"}, mnuView3t{"mnuView3t", "知識(&T)"}, mnuView35{"mnuView35", "観点５(&5)"};
+  MenuItem mnuView3i{"mnuView3i", "意欲(&I)"}, mnuView3s{"mnuView3s", "創意(&S)"}, mnuView3g{"mnuView3g", "技能(&G)"},
+      mnuView3t{"mnuView3t", "知識(&T)"}, mnuView35{"mnuView35", "観点５(&5)"};
   MenuItem mnuViewBar32{"mnuViewBar32"};
   MenuItem mnuView3K{"mnuView3K", "個人内評価(&K)"}, mnuView3b{"mnuView3b", "観点別評価(&B)"};
   MenuItem mnuViewMemo{"mnuViewMemo", "メモ"};

@@ -2,8 +2,8 @@
 // buttons.
 #include <algorithm>
 
-#include "sheet/hourglass.h"
 #include "sheet/app.h"
+#include "sheet/hourglass.h"
 #include "sheet/message.h"
 #include "sheet/sync.h"
 #include "ui/text.h"

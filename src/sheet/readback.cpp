@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "sheet/hourglass.h"
 #include "sheet/app.h"
 #include "sheet/cells.h"
+#include "sheet/hourglass.h"
 #include "sheet/message.h"
 #include "sheet/sync.h"
 #include "ui/text.h"

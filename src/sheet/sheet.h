@@ -22,8 +22,8 @@ inline bool IsNoScore(float v) { return v == NoScore; }
 
 inline constexpr int kMaxStudents = 600;  // slots 1..600; slot 0 is never used
 inline constexpr int kSlots = kMaxStudents + 1;
-inline constexpr int kColumnIds = 334;    // data column ids 0..333
-inline constexpr int kGridRows = 602;     // two header rows and 600 roster rows
+inline constexpr int kColumnIds = 334;  // data column ids 0..333
+inline constexpr int kGridRows = 602;   // two header rows and 600 roster rows
 inline constexpr int kTerms = 3;
 inline constexpr int kViewpoints = 5;
 inline constexpr int kItems = 16;
@@ -45,12 +45,12 @@ constexpr int ColKantenText(int t, int v) { return TermOffset(t) + 108 + v; }
 // student record of the data file. Terms t are 0..2 (the third term's results
 // are the year end, 学年末), viewpoints v 0..4, items i 1..16.
 struct StudentRec {
-  int16_t InUse = 0;      // 1 = the slot holds a student, 0 = free
-  float RowHeight = 0;    // height of the student's grid row, twips
-  int16_t Kumi = 0;       // class (組), data column 1
-  int16_t Seibetu = 0;    // sex code as typed (性別), data column 2
-  int16_t Bangou = 0;     // number within the class (番号), data column 3
-  std::string Simei;      // name (氏名), data column 4
+  int16_t InUse = 0;    // 1 = the slot holds a student, 0 = free
+  float RowHeight = 0;  // height of the student's grid row, twips
+  int16_t Kumi = 0;     // class (組), data column 1
+  int16_t Seibetu = 0;  // sex code as typed (性別), data column 2
+  int16_t Bangou = 0;   // number within the class (番号), data column 3
+  std::string Simei;    // name (氏名), data column 4
   // Marks (t, v, i); item 0 is the viewpoint subtotal (小計). NoScore = empty.
   Arr3<float, kTerms, kViewpoints, kItems + 1> Score{};
   Arr<float, 4> Total{};  // term totals (合計) of terms 1..3, and 3: the grand total (総合計)

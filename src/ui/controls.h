@@ -92,7 +92,7 @@ class MenuItem : public Control {
       : Control(std::move(name)), Caption(this, std::move(caption)), Shortcut(std::move(shortcut)) {}
   Prop<std::string> Caption;  // with its "&" access key
   Prop<bool> Checked{this, false};
-  std::string Shortcut;        // "Ctrl+S", "F2", ... (fixed at build)
+  std::string Shortcut;  // "Ctrl+S", "F2", ... (fixed at build)
   int HelpContextID = 0;
   bool Separator = false;
   std::vector<MenuItem*> items;  // a submenu's entries, in order
@@ -291,8 +291,8 @@ class Form : public Control {
   void Unload();
   bool IsLoaded() const { return loaded_; }
   void MarkLoaded(bool on) { loaded_ = on; }
-  std::function<void()> onClose;   // the view closes the real window
-  std::function<void()> onRepaint; // the view repaints now
+  std::function<void()> onClose;    // the view closes the real window
+  std::function<void()> onRepaint;  // the view repaints now
 
   void Refresh() {
     if (onRepaint) onRepaint();

@@ -153,10 +153,22 @@ class Grid {
   int32_t Top() const { return top_; }
   int32_t Width() const { return width_; }
   int32_t Height() const { return height_; }
-  void SetLeft(int32_t v) { left_ = v; notify(kPlacement); }
-  void SetTop(int32_t v) { top_ = v; notify(kPlacement); }
-  void SetWidth(int32_t v) { width_ = v; notify(kPlacement); }
-  void SetHeight(int32_t v) { height_ = v; notify(kPlacement); }
+  void SetLeft(int32_t v) {
+    left_ = v;
+    notify(kPlacement);
+  }
+  void SetTop(int32_t v) {
+    top_ = v;
+    notify(kPlacement);
+  }
+  void SetWidth(int32_t v) {
+    width_ = v;
+    notify(kPlacement);
+  }
+  void SetHeight(int32_t v) {
+    height_ = v;
+    notify(kPlacement);
+  }
 
   // The client area that the view shows, in twips; decides what is visible.
   void SetViewport(int32_t width, int32_t height);
@@ -172,7 +184,10 @@ class Grid {
   int ColAt(int32_t x) const;
   int MouseRow() const { return mouseRow_; }
   int MouseCol() const { return mouseCol_; }
-  void SetMouseCell(int row, int col) { mouseRow_ = row; mouseCol_ = col; }
+  void SetMouseCell(int row, int col) {
+    mouseRow_ = row;
+    mouseCol_ = col;
+  }
   // Rows that fit below the frozen rows from TopRow on (at least one).
   int VisibleScrollRows() const;
 
@@ -219,7 +234,9 @@ class Grid {
   GridEvents* events = nullptr;
   // Asks the view to take the keyboard focus.
   std::function<void()> onFocusRequest;
-  void SetFocus() { if (onFocusRequest) onFocusRequest(); }
+  void SetFocus() {
+    if (onFocusRequest) onFocusRequest();
+  }
 
   // Keeps the current cell in sight by moving TopRow / LeftCol.
   void ShowCell(int row, int col);
@@ -259,9 +276,13 @@ class Grid {
   void clampCursor();
   // The frozen counts, the scroll position and the cursor, to tell whether a
   // change of the frozen part moved any of them.
-  std::array<int, 8> cursor() const { return {fixedRows_, fixedCols_, topRow_, leftCol_, row_, col_, rowSel_, colSel_}; }
-  template <class F> void forEachTarget(F&& f);
-  template <class M> void mutateTargets(M m);
+  std::array<int, 8> cursor() const {
+    return {fixedRows_, fixedCols_, topRow_, leftCol_, row_, col_, rowSel_, colSel_};
+  }
+  template <class F>
+  void forEachTarget(F&& f);
+  template <class M>
+  void mutateTargets(M m);
   uint16_t intern(const CellStyle& s);
   enum class Drag { None, Cells, Rows, Cols };
   // Next shown row/column from `from` in direction `step`, staying in the
@@ -279,9 +300,9 @@ class Grid {
   int row_ = 0, col_ = 0, rowSel_ = 0, colSel_ = 0, topRow_ = 0, leftCol_ = 0;
   int mouseRow_ = 0, mouseCol_ = 0;
   std::vector<std::string> text_;
-  std::vector<uint64_t> tag_;         // what each text was made from, 0 = unknown
-  std::vector<uint16_t> style_;       // index into styles_, 0 = plain
-  std::vector<CellStyle> styles_;     // interned cell looks
+  std::vector<uint64_t> tag_;      // what each text was made from, 0 = unknown
+  std::vector<uint16_t> style_;    // index into styles_, 0 = plain
+  std::vector<CellStyle> styles_;  // interned cell looks
   std::vector<int32_t> colWidth_, rowHeight_;
   std::vector<int16_t> colAlign_;
   int32_t viewW_ = 12000, viewH_ = 8000;

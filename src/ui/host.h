@@ -43,8 +43,8 @@ struct PrinterSettings {
   std::string deviceName;
   int16_t orientation = 1;  // 1 portrait, 2 landscape
   int16_t copies = 1;
-  int16_t paperSize = 9;    // Windows paper code: 8 A3, 9 A4, 11 A5, 12 B4, 13 B5, 1 Letter
-  int16_t duplex = 1;       // 1 one-sided, 2 long edge, 3 short edge
+  int16_t paperSize = 9;  // Windows paper code: 8 A3, 9 A4, 11 A5, 12 B4, 13 B5, 1 Letter
+  int16_t duplex = 1;     // 1 one-sided, 2 long edge, 3 short edge
   // The whole sheet and the area the printer can print on, twips.
   double paperWidth = 0, paperHeight = 0;
   double printableWidth = 0, printableHeight = 0;

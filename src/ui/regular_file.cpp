@@ -41,9 +41,10 @@ int ReadRegularFile(const std::string& path, std::string& content) {
 }
 
 bool NameRefersTo(const std::string& path, int fd) {
-  struct stat held {}, named {};
-  return fd >= 0 && ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 &&
-         held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+  struct stat held {
+  }, named{};
+  return fd >= 0 && ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+         held.st_ino == named.st_ino;
 }
 
 }  // namespace ui

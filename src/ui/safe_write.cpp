@@ -66,8 +66,7 @@ int Reserve(int fd, off_t oldSize, off_t newSize, const WriteHook& hook) {
 
 bool FolderRefusesNewFile(int err) { return err == EACCES || err == EPERM || err == EROFS; }
 
-int ReplaceWhole(const std::string& target, std::string_view image, mode_t mode, const WriteHook& hook,
-                 int* keptFd) {
+int ReplaceWhole(const std::string& target, std::string_view image, mode_t mode, const WriteHook& hook, int* keptFd) {
   const std::string folder = FolderOf(target);
   RemoveStaleSaveTemps(target);
 

@@ -47,8 +47,7 @@ Utf8Seq DecodeUtf8(std::string_view s) {
   for (; i < need && i < s.size() && (byte(i) & 0xC0) == 0x80; ++i) {
     code = (code << 6) | (byte(i) & 0x3F);
   }
-  const bool ok = i == need && code >= min && code <= 0x10FFFF &&
-                  !(code >= 0xD800 && code <= 0xDFFF);
+  const bool ok = i == need && code >= min && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
   return {i, code, ok};
 }
 
@@ -93,8 +92,7 @@ class Converter {
   // Converts `in` into `out`, replacing each run of bytes iconv rejects by
   // `replacement` and skipping `skip(rest)` bytes of it.
   template <typename Skip>
-  void Run(std::string_view in, std::string& out, std::size_t capacity,
-           std::string_view replacement, Skip skip) {
+  void Run(std::string_view in, std::string& out, std::size_t capacity, std::string_view replacement, Skip skip) {
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
     out.resize(capacity);
     // iconv's interface is not const-correct; it only reads the input.
@@ -189,8 +187,7 @@ Digits SevenDigits(float value) {
   }
   char buf[32];
   // "-d.dddddde+XX": the float widened to double, so 0.1f reads 0.1.
-  const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value),
-                                 std::chars_format::scientific, 6);
+  const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::scientific, 6);
   std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
   if (s.front() == '-') s.remove_prefix(1);
   const std::size_t e = s.find('e');
@@ -299,18 +296,18 @@ bool AppendHalfWidth(std::string& out, char32_t c) {
     return true;
   }
   switch (c) {
-    case 0x3000: out += ' '; return true;   // ideographic space
-    case 0x2212: out += '-'; return true;   // minus sign
-    case 0x3002: half(0x61); return true;   // 。
-    case 0x300C: half(0x62); return true;   // 「
-    case 0x300D: half(0x63); return true;   // 」
-    case 0x3001: half(0x64); return true;   // 、
-    case 0x30FB: half(0x65); return true;   // ・
-    case 0x30FC: half(0x70); return true;   // ー
-    case 0x3099:                            // combining voiced mark
-    case 0x309B: half(V); return true;      // ゛
-    case 0x309A:                            // combining semi-voiced mark
-    case 0x309C: half(P); return true;      // ゜
+    case 0x3000: out += ' '; return true;  // ideographic space
+    case 0x2212: out += '-'; return true;  // minus sign
+    case 0x3002: half(0x61); return true;  // 。
+    case 0x300C: half(0x62); return true;  // 「
+    case 0x300D: half(0x63); return true;  // 」
+    case 0x3001: half(0x64); return true;  // 、
+    case 0x30FB: half(0x65); return true;  // ・
+    case 0x30FC: half(0x70); return true;  // ー
+    case 0x3099:                           // combining voiced mark
+    case 0x309B: half(V); return true;     // ゛
+    case 0x309A:                           // combining semi-voiced mark
+    case 0x309C: half(P); return true;     // ゜
     default: return false;
   }
 }
@@ -333,8 +330,7 @@ std::string ToCp932(std::string_view utf8) {
     return out;
   }
   // CP932 never takes more bytes than UTF-8 for the same text.
-  cv.Run(utf8, out, utf8.size(), "?",
-         [](std::string_view rest) { return DecodeUtf8(rest).length; });
+  cv.Run(utf8, out, utf8.size(), "?", [](std::string_view rest) { return DecodeUtf8(rest).length; });
   return out;
 }
 
@@ -503,8 +499,7 @@ std::string GeneralText(float value) {
   // std::to_chars follows printf "%.7g" in the C locale, whatever the
   // program's locale; only the case differs from "%.7G".
   char buf[32];
-  const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value),
-                                 std::chars_format::general, 7);
+  const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::general, 7);
   std::string out(buf, res.ptr);
   for (char& c : out) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -522,8 +517,7 @@ std::optional<double> BoxNumber(std::string_view text) {
   const std::size_t from = t.starts_with('+') && !t.starts_with("+-") ? 1 : 0;
   double value = 0;
   const auto [end, ec] = std::from_chars(t.data() + from, t.data() + t.size(), value);
-  if (t.size() == from || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value))
-    return std::nullopt;
+  if (t.size() == from || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 

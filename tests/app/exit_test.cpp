@@ -14,7 +14,6 @@ using ui::Answer;
 
 const std::string kSaveQuestion = "ファイルを保存しますか。";
 
-
 class ExitTest : public FileMenuTest {
  protected:
   DataFileHooks hooks{OpenStartupFile, ClosingPrompt, CloseOpenFiles};

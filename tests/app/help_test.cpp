@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "app/about.h"
-#include "sheet/config.h"
 #include "sheet/app.h"
+#include "sheet/config.h"
 #include "support/sheet_fixture.h"
 
 namespace krv {
@@ -18,7 +18,6 @@ constexpr const char* kNoHelp = "ﾍﾙﾌﾟの目次を表示できません�
 
 class HelpTest : public test::SheetTest {
  protected:
-
   void SetUp() override {
     app->HelpFile = "/opt/krv/krv-help.html";
     m.Caption = "KRV 観点別評価 - 1組.KRV";

@@ -136,7 +136,8 @@ class OpenEntry : public DataFileTest {
         commands.push_back({"toolbar " + b->Key, [key = b->Key](App& x) { PressButton(x.frmMain.ToolBar1, key); }});
     for (ui::ToolButton* b : a.frmMain.Toolbar2.Buttons)
       if (b->style != ui::ToolButton::kSeparator)
-        commands.push_back({"data toolbar " + b->Key, [key = b->Key](App& x) { PressButton(x.frmMain.Toolbar2, key); }});
+        commands.push_back(
+            {"data toolbar " + b->Key, [key = b->Key](App& x) { PressButton(x.frmMain.Toolbar2, key); }});
     commands.push_back({"binder list", [](App& x) { x.frmMain.cmbBinder.Click(); }});
     commands.push_back({"close box", [](App& x) {
                           MainForm_Unload(x, DataFileHooks{OpenStartupFile, ClosingPrompt, CloseOpenFiles});
@@ -256,7 +257,10 @@ TEST_F(OpenEntry, LeavingAsksAboutTheEntryAndSavesIt) {
     std::string question;
     bool ends;  // the program ends
   } cases[] = {
-      {"close box", [](App& a) { MainForm_Unload(a, DataFileHooks{OpenStartupFile, ClosingPrompt, CloseOpenFiles}); },
+      {"close box",
+       [](App& a) {
+         MainForm_Unload(a, DataFileHooks{OpenStartupFile, ClosingPrompt, CloseOpenFiles});
+       },
        "ファイルを保存しますか。", true},
       {"終了", [](App& a) { a.frmMain.mnuFileExit.Click(); }, "ファイルを保存しますか。", true},
       {"閉じる", [](App& a) { a.frmMain.mnuFileClose.Click(); }, "ファイルを保存しますか", false},

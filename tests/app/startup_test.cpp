@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "sheet/config.h"
 #include "app/splash.h"
 #include "sheet/app.h"
+#include "sheet/config.h"
 #include "support/sheet_fixture.h"
 
 namespace krv {
@@ -17,7 +17,6 @@ namespace {
 
 class StartupTest : public test::SheetTest {
  protected:
-
   std::string Stored(const std::string& section, const std::string& key) {
     return host.GetSetting("KRV", section, key, "<none>");
   }
@@ -97,8 +96,8 @@ TEST_F(StartupTest, AStoredSizeTooSmallToUseGivesTheFirstStartSize) {
     int32_t expectedWidth;
     int32_t expectedHeight;
   };
-  for (const Case& c : {Case{"15", "15", 6500, 6500}, Case{"-200", "-1", 6500, 6500},
-                        Case{"4499", "3600", 6500, 3600}, Case{"4500", "3599", 4500, 6500}}) {
+  for (const Case& c : {Case{"15", "15", 6500, 6500}, Case{"-200", "-1", 6500, 6500}, Case{"4499", "3600", 6500, 3600},
+                        Case{"4500", "3599", 4500, 6500}}) {
     auto fresh = std::make_unique<App>(host);
     Store("Settings", "MainWidth", c.width);
     Store("Settings", "MainHeight", c.height);

@@ -30,7 +30,7 @@ TEST_F(BlockTest, ASelectionTouchingAFrozenRowOrColumnIsOutsideTheScrollingArea)
     int row, col, rowSel, colSel;
     bool inside;
   } cases[] = {
-      {2, 5, 4, 7, true}, {4, 7, 2, 5, true}, {1, 5, 4, 7, false},
+      {2, 5, 4, 7, true},  {4, 7, 2, 5, true},  {1, 5, 4, 7, false},
       {4, 7, 1, 7, false}, {2, 4, 2, 7, false}, {2, 7, 2, 4, false},
   };
   for (const Case& c : cases) {

@@ -100,8 +100,8 @@ TEST_F(ClipboardTest, CutEmptiesTheBlockAndUndoBringsItBack) {
   EXPECT_TRUE(IsNoScore(Mark(1, 1)));
   EXPECT_TRUE(IsNoScore(Mark(2, 3)));
   EXPECT_EQ(sheet().Student[1].Total[0], 0.0f);
-  EXPECT_EQ(sheet().UndoBuf[0], UndoRecordText(UndoCells, 2, 3, static_cast<int16_t>(item1),
-                                               static_cast<int16_t>(item1 + 2), text));
+  EXPECT_EQ(sheet().UndoBuf[0],
+            UndoRecordText(UndoCells, 2, 3, static_cast<int16_t>(item1), static_cast<int16_t>(item1 + 2), text));
   EXPECT_EQ(sheet().Modified, 1);
   EXPECT_EQ(grid().Row(), 2);  // the selection stays
   EXPECT_EQ(grid().ColSel(), item1 + 2);

@@ -201,8 +201,10 @@ TEST_P(NewRowTest, FillsClassSexAndNumberFromTheRowAbove) {
     row = 22;
   }
   Goto(row, c.typedCol);
-  if (c.typed[0] >= '0' && c.typed[0] <= '9') Type(c.typed);
-  else ImeCommit(c.typed);
+  if (c.typed[0] >= '0' && c.typed[0] <= '9')
+    Type(c.typed);
+  else
+    ImeCommit(c.typed);
   Key(vk::Return);
   EXPECT_EQ(grid().TextMatrix(row, 1), c.kumi);
   EXPECT_EQ(grid().TextMatrix(row, 2), c.sex);
@@ -215,15 +217,15 @@ TEST_P(NewRowTest, FillsClassSexAndNumberFromTheRowAbove) {
   EXPECT_EQ(sheet().RowIdx[0], row - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NewRowTest,
-    ::testing::Values(NewRowCase{"NextNumberSameClassAndSex", 2, 1, 20, 4, "山田", "2", "1", "21"},
-                      NewRowCase{"NewClassStartsSexZeroNumberOne", 3, 1, 20, 1, "4", "4", "0", "1"},
-                      NewRowCase{"OtherSexStartsNumberOne", 2, 1, 20, 2, "2", "2", "2", "1"},
-                      NewRowCase{"TypedNumberIsKept", 2, 1, 20, 3, "7", "2", "1", "7"},
-                      NewRowCase{"FirstRowOfAnEmptySheet", -1, 0, 0, 3, "5", "1", "0", "5"},
-                      NewRowCase{"FirstRowNameOnly", -1, 0, 0, 4, "佐藤", "1", "0", "1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NewRowTest,
+                         ::testing::Values(NewRowCase{"NextNumberSameClassAndSex", 2, 1, 20, 4, "山田", "2", "1", "21"},
+                                           NewRowCase{"NewClassStartsSexZeroNumberOne", 3, 1, 20, 1, "4", "4", "0",
+                                                      "1"},
+                                           NewRowCase{"OtherSexStartsNumberOne", 2, 1, 20, 2, "2", "2", "2", "1"},
+                                           NewRowCase{"TypedNumberIsKept", 2, 1, 20, 3, "7", "2", "1", "7"},
+                                           NewRowCase{"FirstRowOfAnEmptySheet", -1, 0, 0, 3, "5", "1", "0", "5"},
+                                           NewRowCase{"FirstRowNameOnly", -1, 0, 0, 4, "佐藤", "1", "0", "1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommitTest, RowFarBelowTheRosterBecomesTheLastStudentRow) {
   AddStudents(10);

@@ -14,13 +14,27 @@ TEST(InputLineKeys, OnlyTheSheetsKeysEndAnEdit) {
     A typed, f2;  // in a typed edit (mode 1), in an F2 or double-click edit (mode 2)
   };
   const Case cases[] = {
-      {vk::Return, A::Commit, A::Commit}, {vk::Separator, A::Commit, A::Commit}, {vk::Tab, A::Commit, A::Commit},
-      {vk::Escape, A::Discard, A::Discard}, {vk::Left, A::Commit, A::Text},      {vk::Right, A::Commit, A::Text},
-      {vk::Up, A::Commit, A::Text},         {vk::Down, A::Commit, A::Text},      {kBackSpace, A::Text, A::Text},
-      {vk::Delete, A::Text, A::Text},       {kHome, A::Text, A::Text},           {kEnd, A::Text, A::Text},
-      {'A', A::Text, A::Text},              {'C', A::Text, A::Text},             {'V', A::Text, A::Text},
-      {'X', A::Text, A::Text},              {'Z', A::Text, A::Text},             {kMenu, A::Text, A::Text},
-      {kShift, A::Text, A::Text},           {vk::F2, A::Text, A::Text},          {'7', A::Text, A::Text},
+      {vk::Return, A::Commit, A::Commit},
+      {vk::Separator, A::Commit, A::Commit},
+      {vk::Tab, A::Commit, A::Commit},
+      {vk::Escape, A::Discard, A::Discard},
+      {vk::Left, A::Commit, A::Text},
+      {vk::Right, A::Commit, A::Text},
+      {vk::Up, A::Commit, A::Text},
+      {vk::Down, A::Commit, A::Text},
+      {kBackSpace, A::Text, A::Text},
+      {vk::Delete, A::Text, A::Text},
+      {kHome, A::Text, A::Text},
+      {kEnd, A::Text, A::Text},
+      {'A', A::Text, A::Text},
+      {'C', A::Text, A::Text},
+      {'V', A::Text, A::Text},
+      {'X', A::Text, A::Text},
+      {'Z', A::Text, A::Text},
+      {kMenu, A::Text, A::Text},
+      {kShift, A::Text, A::Text},
+      {vk::F2, A::Text, A::Text},
+      {'7', A::Text, A::Text},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(InputLineKeyAction(c.key, 1), c.typed) << "key " << c.key << " in a typed edit";

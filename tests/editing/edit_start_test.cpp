@@ -24,11 +24,10 @@ struct StartKeyCase {
 
 TEST_F(EditStartTest, WhichKeysStartATypedEdit) {
   const StartKeyCase cases[] = {
-      {'7', 0, "7", true, "7"},        {'A', 1, "A", true, "A"},        {'A', 0, "a", true, "a"},
-      {vk::Space, 0, " ", true, ""},   {109, 0, "-", true, "-"},        {106, 0, "*", true, "*"},
-      {110, 0, ".", true, "."},        {'5', 1, "%", true, "%"},        {189, 0, "-", true, "-"},
-      {190, 0, ".", true, "."},        {186, 0, ":", false, ""},        {'C', 2, "\x03", false, ""},
-      {'F', 4, "f", false, ""},        {112, 0, "", false, ""},         {188, 0, ",", false, ""},
+      {'7', 0, "7", true, "7"}, {'A', 1, "A", true, "A"}, {'A', 0, "a", true, "a"}, {vk::Space, 0, " ", true, ""},
+      {109, 0, "-", true, "-"}, {106, 0, "*", true, "*"}, {110, 0, ".", true, "."}, {'5', 1, "%", true, "%"},
+      {189, 0, "-", true, "-"}, {190, 0, ".", true, "."}, {186, 0, ":", false, ""}, {'C', 2, "\x03", false, ""},
+      {'F', 4, "f", false, ""}, {112, 0, "", false, ""},  {188, 0, ",", false, ""},
   };
   for (const StartKeyCase& c : cases) {
     Key(c.vk, c.shift, c.text);

@@ -49,8 +49,10 @@ class FocusSim {
     got(to);
   }
   void Request(Focus to) {
-    if (deferred) pending_.push_back(to);
-    else Move(to);
+    if (deferred)
+      pending_.push_back(to);
+    else
+      Move(to);
   }
   // Delivers the focus moves that were asked for meanwhile.
   void Pump() {

@@ -10,8 +10,8 @@ struct GridKeyCase {
   const char* name;
   bool autoFix;
   int key, shift;
-  int row, col, fixedRows, fixedCols;           // before
-  int toRow, toCol, toFixedRows, toFixedCols;   // after
+  int row, col, fixedRows, fixedCols;          // before
+  int toRow, toCol, toFixedRows, toFixedCols;  // after
 };
 
 // A failure or a listing names the case, not its bytes.
@@ -39,25 +39,25 @@ constexpr int kLastCol = 17;  // the fixture's view has 18 columns
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GridKeyTest,
-    ::testing::Values(
-        GridKeyCase{"TabFromNameFreezesRoster", true, vk::Tab, 0, 5, 4, 2, 1, 5, 5, 2, 5},
-        GridKeyCase{"TabFromNameNoAuto", false, vk::Tab, 0, 5, 4, 0, 1, 5, 5, 0, 1},
-        GridKeyCase{"TabFreezesHeaderRowsAfterTheMove", true, vk::Tab, 0, 5, 6, 0, 5, 5, 7, 2, 5},
-        GridKeyCase{"TabInHeaderRowLeavesRowsFree", true, vk::Tab, 0, 1, 6, 0, 5, 1, 7, 0, 5},
-        GridKeyCase{"TabInLastColumnStays", true, vk::Tab, 0, 5, kLastCol, 2, 5, 5, kLastCol, 2, 5},
-        GridKeyCase{"BackTabFromFirstDataColumnUnfreezes", true, vk::Tab, 1, 5, 5, 2, 5, 5, 4, 2, 1},
-        GridKeyCase{"BackTabNoAutoStopsAtFrozenColumns", false, vk::Tab, 1, 5, 5, 2, 5, 5, 5, 2, 5},
-        GridKeyCase{"BackTabInFirstColumnStays", true, vk::Tab, 1, 5, 1, 2, 1, 5, 1, 2, 1},
-        GridKeyCase{"CtrlTabDoesNothing", true, vk::Tab, 2, 5, 6, 2, 5, 5, 6, 2, 5},
-        GridKeyCase{"EnterFromNamesRowFreezesHeaders", true, vk::Return, 0, 1, 4, 0, 1, 2, 4, 2, 1},
-        GridKeyCase{"EnterFromNamesRowNoAuto", false, vk::Return, 0, 1, 4, 0, 1, 2, 4, 0, 1},
-        GridKeyCase{"EnterFreezesRosterAfterTheMove", true, vk::Return, 0, 3, 8, 2, 1, 4, 8, 2, 5},
-        GridKeyCase{"EnterInLastRowStays", true, vk::Return, 0, kGridRows - 1, 8, 2, 5, kGridRows - 1, 8, 2, 5},
-        GridKeyCase{"ShiftEnterFromFirstRowUnfreezes", true, vk::Return, 1, 2, 8, 2, 5, 1, 8, 0, 5},
-        GridKeyCase{"ShiftEnterNoAutoStopsAtHeaders", false, vk::Return, 1, 2, 8, 2, 5, 2, 8, 2, 5},
-        GridKeyCase{"ShiftEnterInTopRowStays", true, vk::Return, 1, 0, 8, 0, 5, 0, 8, 0, 5},
-        GridKeyCase{"KeypadSeparatorIsEnter", false, vk::Separator, 0, 3, 8, 2, 5, 4, 8, 2, 5},
-        GridKeyCase{"AltEnterDoesNothing", true, vk::Return, 4, 3, 8, 2, 5, 3, 8, 2, 5}),
+    ::testing::Values(GridKeyCase{"TabFromNameFreezesRoster", true, vk::Tab, 0, 5, 4, 2, 1, 5, 5, 2, 5},
+                      GridKeyCase{"TabFromNameNoAuto", false, vk::Tab, 0, 5, 4, 0, 1, 5, 5, 0, 1},
+                      GridKeyCase{"TabFreezesHeaderRowsAfterTheMove", true, vk::Tab, 0, 5, 6, 0, 5, 5, 7, 2, 5},
+                      GridKeyCase{"TabInHeaderRowLeavesRowsFree", true, vk::Tab, 0, 1, 6, 0, 5, 1, 7, 0, 5},
+                      GridKeyCase{"TabInLastColumnStays", true, vk::Tab, 0, 5, kLastCol, 2, 5, 5, kLastCol, 2, 5},
+                      GridKeyCase{"BackTabFromFirstDataColumnUnfreezes", true, vk::Tab, 1, 5, 5, 2, 5, 5, 4, 2, 1},
+                      GridKeyCase{"BackTabNoAutoStopsAtFrozenColumns", false, vk::Tab, 1, 5, 5, 2, 5, 5, 5, 2, 5},
+                      GridKeyCase{"BackTabInFirstColumnStays", true, vk::Tab, 1, 5, 1, 2, 1, 5, 1, 2, 1},
+                      GridKeyCase{"CtrlTabDoesNothing", true, vk::Tab, 2, 5, 6, 2, 5, 5, 6, 2, 5},
+                      GridKeyCase{"EnterFromNamesRowFreezesHeaders", true, vk::Return, 0, 1, 4, 0, 1, 2, 4, 2, 1},
+                      GridKeyCase{"EnterFromNamesRowNoAuto", false, vk::Return, 0, 1, 4, 0, 1, 2, 4, 0, 1},
+                      GridKeyCase{"EnterFreezesRosterAfterTheMove", true, vk::Return, 0, 3, 8, 2, 1, 4, 8, 2, 5},
+                      GridKeyCase{"EnterInLastRowStays", true, vk::Return, 0, kGridRows - 1, 8, 2, 5, kGridRows - 1, 8,
+                                  2, 5},
+                      GridKeyCase{"ShiftEnterFromFirstRowUnfreezes", true, vk::Return, 1, 2, 8, 2, 5, 1, 8, 0, 5},
+                      GridKeyCase{"ShiftEnterNoAutoStopsAtHeaders", false, vk::Return, 1, 2, 8, 2, 5, 2, 8, 2, 5},
+                      GridKeyCase{"ShiftEnterInTopRowStays", true, vk::Return, 1, 0, 8, 0, 5, 0, 8, 0, 5},
+                      GridKeyCase{"KeypadSeparatorIsEnter", false, vk::Separator, 0, 3, 8, 2, 5, 4, 8, 2, 5},
+                      GridKeyCase{"AltEnterDoesNothing", true, vk::Return, 4, 3, 8, 2, 5, 3, 8, 2, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditingTest, PermanentFreezesAreLeftAlone) {
@@ -125,22 +125,17 @@ TEST_P(AfterCommitTest, MovesByTheEndingKeyWithoutFreezing) {
   EXPECT_EQ(grid().FixedCols(), 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AfterCommitTest,
-                         ::testing::Values(AfterCommitCase{"Enter", vk::Return, 0, 6, 9},
-                                           AfterCommitCase{"ShiftEnter", vk::Return, 1, 4, 9},
-                                           AfterCommitCase{"CtrlEnter", vk::Return, 2, 5, 9},
-                                           AfterCommitCase{"Down", vk::Down, 0, 6, 9},
-                                           AfterCommitCase{"ShiftDown", vk::Down, 1, 4, 9},
-                                           AfterCommitCase{"Tab", vk::Tab, 0, 5, 10},
-                                           AfterCommitCase{"ShiftTab", vk::Tab, 1, 5, 8},
-                                           AfterCommitCase{"Right", vk::Right, 0, 5, 10},
-                                           AfterCommitCase{"ShiftRight", vk::Right, 1, 5, 8},
-                                           AfterCommitCase{"Left", vk::Left, 0, 5, 8},
-                                           AfterCommitCase{"ShiftLeft", vk::Left, 1, 5, 8},
-                                           AfterCommitCase{"Up", vk::Up, 0, 4, 9},
-                                           AfterCommitCase{"CtrlUp", vk::Up, 2, 4, 9},
-                                           AfterCommitCase{"KeypadSeparator", vk::Separator, 0, 6, 9}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AfterCommitTest,
+    ::testing::Values(AfterCommitCase{"Enter", vk::Return, 0, 6, 9}, AfterCommitCase{"ShiftEnter", vk::Return, 1, 4, 9},
+                      AfterCommitCase{"CtrlEnter", vk::Return, 2, 5, 9}, AfterCommitCase{"Down", vk::Down, 0, 6, 9},
+                      AfterCommitCase{"ShiftDown", vk::Down, 1, 4, 9}, AfterCommitCase{"Tab", vk::Tab, 0, 5, 10},
+                      AfterCommitCase{"ShiftTab", vk::Tab, 1, 5, 8}, AfterCommitCase{"Right", vk::Right, 0, 5, 10},
+                      AfterCommitCase{"ShiftRight", vk::Right, 1, 5, 8}, AfterCommitCase{"Left", vk::Left, 0, 5, 8},
+                      AfterCommitCase{"ShiftLeft", vk::Left, 1, 5, 8}, AfterCommitCase{"Up", vk::Up, 0, 4, 9},
+                      AfterCommitCase{"CtrlUp", vk::Up, 2, 4, 9},
+                      AfterCommitCase{"KeypadSeparator", vk::Separator, 0, 6, 9}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditingTest, AfterCommitTheCursorStopsAtTheEdges) {
   AddStudents(2);

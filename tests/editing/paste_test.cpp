@@ -42,8 +42,8 @@ TEST_F(PasteTest, TheShapeCountsTabsOfTheFirstRowAndCrLfPairs) {
     std::string text;
     int columns, rows;
   } cases[] = {
-      {"1\t2\r\n3\t4\r\n", 2, 2}, {"1\t2\r\n3\t4", 2, 1}, {"1\t2\t3", 3, 0},
-      {"\r\n", 1, 1},             {"a\rb\nc\r\n", 1, 1},  {"1\r\n2\t3\t4\r\n", 1, 2},
+      {"1\t2\r\n3\t4\r\n", 2, 2}, {"1\t2\r\n3\t4", 2, 1},     {"1\t2\t3", 3, 0}, {"\r\n", 1, 1},
+      {"a\rb\nc\r\n", 1, 1},      {"1\r\n2\t3\t4\r\n", 1, 2},
   };
   for (const Case& c : cases) {
     const PastedBlock b = ReadPastedBlock(c.text);
@@ -137,8 +137,8 @@ TEST_F(PasteTest, TextWithoutALineEndWritesNothingButIsRecorded) {
   Goto(2, item1);
   Paste("7\t8");
   EXPECT_EQ(Cell(2, item1), "10");
-  EXPECT_EQ(sheet().UndoBuf[0], UndoRecordText(UndoCells, 2, 1, static_cast<int16_t>(item1),
-                                               static_cast<int16_t>(item1 + 1), ""));
+  EXPECT_EQ(sheet().UndoBuf[0],
+            UndoRecordText(UndoCells, 2, 1, static_cast<int16_t>(item1), static_cast<int16_t>(item1 + 1), ""));
   EXPECT_EQ(sheet().Modified, 1);
   Undo(*app);
   EXPECT_EQ(Cell(2, item1), "10");

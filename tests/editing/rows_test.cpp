@@ -25,9 +25,7 @@ class RowsTest : public EditingTest {
     EditingTest::SetUp();
     BindStructureCommands(*app);
   }
-  void SelectRows(int anchor, int other) {
-    grid().Select(anchor, grid().FixedCols(), other, grid().Cols() - 1);
-  }
+  void SelectRows(int anchor, int other) { grid().Select(anchor, grid().FixedCols(), other, grid().Cols() - 1); }
   StudentRec& At(int gridRow) { return sheet().Student[sheet().RowIdx[gridRow - 1]]; }
   int InUse() const {
     int n = 0;
@@ -47,8 +45,8 @@ class RowsTest : public EditingTest {
   }
   // Everything the undo record of a deletion carries, and the memo.
   static std::string Describe(const StudentRec& st) {
-    std::string out = std::to_string(st.Kumi) + "/" + std::to_string(st.Seibetu) + "/" + std::to_string(st.Bangou) +
-                      "/" + st.Simei;
+    std::string out =
+        std::to_string(st.Kumi) + "/" + std::to_string(st.Seibetu) + "/" + std::to_string(st.Bangou) + "/" + st.Simei;
     for (const auto& term : st.Score)
       for (const auto& vp : term)
         for (int i = 1; i <= kItems; ++i) out += "," + ui::FloatText(vp[i]);
@@ -275,8 +273,8 @@ TEST_F(RowsTest, AnUndoneDeletionGivesTheRecordBackWhole) {
 TEST_F(RowsTest, AnUndoneDeletionKeepsEmptyMarksEmpty) {
   for (bool allTerms : {false, true}) {
     SCOPED_TRACE(allTerms);
-    for (auto* item : {&m.mnuView2, &m.mnuView2i, &m.mnuView2s, &m.mnuView2g, &m.mnuView2t, &m.mnuView25,
-                       &m.mnuView3, &m.mnuView3i, &m.mnuView35})
+    for (auto* item : {&m.mnuView2, &m.mnuView2i, &m.mnuView2s, &m.mnuView2g, &m.mnuView2t, &m.mnuView25, &m.mnuView3,
+                       &m.mnuView3i, &m.mnuView35})
       item->Checked = allTerms;
     SetItem(*app);
     AddStudents(4);
@@ -351,12 +349,14 @@ TEST_F(RowsTest, DeletionRefusalsChangeNothing) {
     bool whole;
     const char* message;
   };
-  for (const Case& c : {Case{1, 3, true, kHeaderRow}, Case{4, 0, true, kHeaderRow}, Case{0, 0, true, kHeaderRow},
-                        Case{4, 5, false, kBadDeletePlace}, Case{11, 12, true, kBadDeletePlace},
-                        Case{12, 12, true, kBadDeletePlace}}) {
+  for (const Case& c :
+       {Case{1, 3, true, kHeaderRow}, Case{4, 0, true, kHeaderRow}, Case{0, 0, true, kHeaderRow},
+        Case{4, 5, false, kBadDeletePlace}, Case{11, 12, true, kBadDeletePlace}, Case{12, 12, true, kBadDeletePlace}}) {
     host.messages.clear();
-    if (c.whole) SelectRows(c.anchor, c.other);
-    else grid().Select(c.anchor, 4, c.other, 9);
+    if (c.whole)
+      SelectRows(c.anchor, c.other);
+    else
+      grid().Select(c.anchor, 4, c.other, 9);
     RowDelete(*app);
     ASSERT_EQ(host.messages.size(), 1u) << c.anchor << ".." << c.other;
     EXPECT_EQ(host.messages[0].text, c.message) << c.anchor << ".." << c.other;

@@ -40,11 +40,9 @@ TEST_F(SortTest, SortSingleIsStableInBothDirections) {
     std::vector<int16_t> order;
   };
   const std::vector<Case> cases = {
-      {0, {3, 1, 3, 2, 1}, {1, 3, 4, 2, 5}},
-      {1, {3, 1, 3, 2, 1}, {2, 5, 4, 1, 3}},
+      {0, {3, 1, 3, 2, 1}, {1, 3, 4, 2, 5}}, {1, {3, 1, 3, 2, 1}, {2, 5, 4, 1, 3}},
       {7, {3, 1, 3, 2, 1}, {2, 5, 4, 1, 3}},  // any mode but 0 is ascending
-      {0, {5, 5, 5, 5, 5}, {1, 2, 3, 4, 5}},
-      {1, {-2, 0, -1e30f, 4, 0}, {3, 1, 2, 5, 4}},
+      {0, {5, 5, 5, 5, 5}, {1, 2, 3, 4, 5}}, {1, {-2, 0, -1e30f, 4, 0}, {3, 1, 2, 5, 4}},
   };
   for (const Case& c : cases) {
     Sheet& s = sheet();

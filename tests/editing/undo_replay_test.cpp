@@ -83,7 +83,7 @@ TEST_F(UndoTest, CellsComeBackWholeAndIntoTheRecords) {
   EXPECT_TRUE(IsNoScore(At(3).Score[0][0][2]));
   EXPECT_TRUE(IsNoScore(At(4).Score[0][0][1]));
   EXPECT_EQ(At(4).Score[0][0][2], 70.0f);
-  EXPECT_EQ(At(4).Score[0][0][0], 70.0f);  // recomputed
+  EXPECT_EQ(At(4).Score[0][0][0], 70.0f);   // recomputed
   EXPECT_EQ(grid().TextMatrix(3, 8), "1");  // redisplayed from the record
 }
 
@@ -175,8 +175,8 @@ TEST_F(UndoTest, UndoOfATypedNewRowKeepsItAStudentRow) {
 
 // A deleted row's line as the row deletion records it.
 std::string DeletedRowLine(const StudentRec& st) {
-  std::string out = ui::IntText(st.Kumi) + "\t" + ui::IntText(st.Seibetu) + "\t" + ui::IntText(st.Bangou) + "\t" +
-                    st.Simei;
+  std::string out =
+      ui::IntText(st.Kumi) + "\t" + ui::IntText(st.Seibetu) + "\t" + ui::IntText(st.Bangou) + "\t" + st.Simei;
   for (const auto& term : st.Score)
     for (const auto& vp : term)
       for (float score : vp) out += "\t" + ui::FloatText(score);
@@ -259,10 +259,10 @@ TEST_F(UndoTest, InsertedRowsGoAwayWithTheRecordTypedIntoThem) {
 // The 13 settings of an item column, each followed by a TAB.
 std::string SettingsFields(const std::string& name, int width) {
   std::string out;
-  for (const std::string& f : {std::string(" 1"), name, std::string(" 9"), " " + std::to_string(width),
-                                std::string(" 0"), std::string(" 0"), std::string(" 0"), std::string(" 255"),
-                                std::string("ＭＳ 明朝"), std::string(" 10"), std::string(" 0"), std::string(" 0"),
-                                std::string(" 0")})
+  for (const std::string& f :
+       {std::string(" 1"), name, std::string(" 9"), " " + std::to_string(width), std::string(" 0"), std::string(" 0"),
+        std::string(" 0"), std::string(" 255"), std::string("ＭＳ 明朝"), std::string(" 10"), std::string(" 0"),
+        std::string(" 0"), std::string(" 0")})
     out += f + "\t";
   return out;
 }
@@ -416,7 +416,8 @@ TEST_F(UndoTest, RowHeightsReturnToTheGrid) {
 
 TEST_F(UndoTest, ColumnFontsReturn) {
   const int d8 = sheet().ColMap[8], d9 = sheet().ColMap[9];
-  Push(UndoFont, 1, 0, 8, 9, Line({"ＭＳ ゴシック", " 12", "-1", " 0", " 0"}) + Line({"Arial", " 9", " 0", "-1", "-1"}));
+  Push(UndoFont, 1, 0, 8, 9,
+       Line({"ＭＳ ゴシック", " 12", "-1", " 0", " 0"}) + Line({"Arial", " 9", " 0", "-1", "-1"}));
   UndoOne();
   const auto& f = sheet().Fonts;
   EXPECT_EQ(f.ColFontName[d8], "ＭＳ ゴシック");
@@ -429,7 +430,8 @@ TEST_F(UndoTest, ColumnFontsReturn) {
 
 TEST_F(UndoTest, SheetFontReturnsForEveryColumn) {
   std::string payload = Line({"ＭＳ ゴシック", " 11", " 0", " 0", " 0"});
-  for (int d = 1; d < kColumnIds; ++d) payload += Line({"F" + std::to_string(d), " 9", d == 333 ? "-1" : " 0", " 0", " 0"});
+  for (int d = 1; d < kColumnIds; ++d)
+    payload += Line({"F" + std::to_string(d), " 9", d == 333 ? "-1" : " 0", " 0", " 0"});
   Push(UndoFont, 0, 0, 0, 0, payload);
   UndoOne();
   const auto& f = sheet().Fonts;

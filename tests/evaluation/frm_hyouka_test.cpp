@@ -145,10 +145,10 @@ TEST_F(HyoukaTest, TypingTextWithoutANumberIntoAValueCellIsRefused) {
     bool taken;
   };
   const Case cases[] = {
-      {1, 2, "abc", false},  {1, 2, "約12", false},  {1, 2, "1e39", false}, {1, 2, "", true},
-      {1, 2, "　", true},    {1, 2, "12点", false},  {1, 2, "60abc", false}, {1, 2, "２０", true},
-      {1, 2, "-0.5", true},  {1, 2, "＋７．５", true}, {1, 2, " 55 ", true},  {1, 1, "abc", true},
-      {2, 2, "abc", false},  {2, 2, "60abc", false}, {2, 4, "x", false},    {2, 4, "45", true},
+      {1, 2, "abc", false}, {1, 2, "約12", false},    {1, 2, "1e39", false},  {1, 2, "", true},
+      {1, 2, "　", true},   {1, 2, "12点", false},    {1, 2, "60abc", false}, {1, 2, "２０", true},
+      {1, 2, "-0.5", true}, {1, 2, "＋７．５", true}, {1, 2, " 55 ", true},   {1, 1, "abc", true},
+      {2, 2, "abc", false}, {2, 2, "60abc", false},   {2, 4, "x", false},     {2, 4, "45", true},
       {2, 1, "甲", true},
   };
   h.HtValue[0][2] = 60;
@@ -258,8 +258,8 @@ TEST_F(HyoukaTest, RowsThatBecomeStagesStartEmptyInTheGridAndTheRecord) {
     int kept;                         // a stage that must keep its old values
   };
   const Case cases[] = {
-      {1, 0, {"5"}, 4, 5, 1},           {1, 1, {"5"}, 4, 5, 1},      {1, 2, {"4"}, 4, 4, 5},
-      {1, 0, {"5", "2", "4"}, 3, 5, 6}, {1, 1, {"2"}, 0, -1, 3},     {2, 0, {"5"}, 4, 5, 1},
+      {1, 0, {"5"}, 4, 5, 1},           {1, 1, {"5"}, 4, 5, 1},           {1, 2, {"4"}, 4, 4, 5},
+      {1, 0, {"5", "2", "4"}, 3, 5, 6}, {1, 1, {"2"}, 0, -1, 3},          {2, 0, {"5"}, 4, 5, 1},
       {2, 1, {"4"}, 4, 4, 5},           {2, 2, {"5", "3", "5"}, 4, 5, 1}, {2, 0, {"2"}, 0, -1, 3},
   };
   auto ht = [](int m, int st) { return static_cast<float>(10 * st + m + 1); };

@@ -39,11 +39,20 @@ TEST_F(HyouteiTest, EachMethodOnSmallClasses) {
   };
   const std::vector<Case> cases = {
       {"lower bounds", 0, {80, 60, 40, 20, 0}, {20, 80, 19, 79.5f}, {"S4", "S1", "S5", "S2"}},
-      {"percentages of 10", 1, {10, 20, 40, 20, 10}, {5, 10, 1, 7, 3, 9, 2, 8, 4, 6},
+      {"percentages of 10",
+       1,
+       {10, 20, 40, 20, 10},
+       {5, 10, 1, 7, 3, 9, 2, 8, 4, 6},
        {"S3", "S1", "S5", "S3", "S4", "S2", "S4", "S2", "S3", "S3"}},
-      {"percentages of 3: best in stage 2, worst in stage 4", 1, {10, 20, 40, 20, 10}, {50, 70, 60},
+      {"percentages of 3: best in stage 2, worst in stage 4",
+       1,
+       {10, 20, 40, 20, 10},
+       {50, 70, 60},
        {"S4", "S2", "S3"}},
-      {"head counts 3, 3, 3 of 10", 2, {3, 3, 3}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+      {"head counts 3, 3, 3 of 10",
+       2,
+       {3, 3, 3},
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
        {"S3", "S3", "S3", "S3", "S2", "S2", "S2", "S1", "S1", "S1"}},
       {"head count larger than the class", 2, {8, 1}, {3, 2, 1}, {"S1", "S1", "S1"}},
   };
@@ -88,8 +97,8 @@ TEST_F(HyouteiTest, TheTotalGradedFollowsTermAndOption) {
     float option;
     int winner;
   };
-  for (const Case c : {Case{0, 0, 0}, Case{1, 0, 1}, Case{1, 1, 0}, Case{1, 2, 1}, Case{2, 2, 1}, Case{2, 0, 0},
-                       Case{2, 1, 0}}) {
+  for (const Case c :
+       {Case{0, 0, 0}, Case{1, 0, 1}, Case{1, 1, 0}, Case{1, 2, 1}, Case{2, 2, 1}, Case{2, 0, 0}, Case{2, 1, 0}}) {
     Settings(c.t, 2, {1, 1});
     s.GOption() = c.option;
     HyoukaHyoutei(*app);

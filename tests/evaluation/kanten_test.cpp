@@ -37,18 +37,28 @@ TEST_F(KantenTest, EachMethodGradesEveryViewpoint) {
     const char* name;
     int method;
     int stages;
-    std::vector<std::vector<float>> param;  // [stage-1]: bounds per viewpoint, or one percentage / head count
+    std::vector<std::vector<float>> param;   // [stage-1]: bounds per viewpoint, or one percentage / head count
     std::vector<std::vector<float>> values;  // [viewpoint][student]
     std::vector<Symbols> expected;           // [viewpoint][student]
   };
   const std::vector<Case> cases = {
-      {"lower bounds, each viewpoint its own", 0, 3, {{30, 10, 0}, {20, 5, 0}},
+      {"lower bounds, each viewpoint its own",
+       0,
+       3,
+       {{30, 10, 0}, {20, 5, 0}},
        {{30, 29.9f, 20, 19.9f}, {10, 9, 5, 4}, {7, 7, 7, 7}},
        {{"K1", "K2", "K2", "K3"}, {"K1", "K2", "K2", "K3"}, {"", "", "", ""}}},
-      {"percentages shared by the viewpoints", 1, 3, {{25}, {50}, {25}},
+      {"percentages shared by the viewpoints",
+       1,
+       3,
+       {{25}, {50}, {25}},
        {{4, 3, 2, 1}, {1, 2, 3, 4}, {5, 5, 5, 5}},
        {{"K1", "K2", "K2", "K3"}, {"K3", "K2", "K2", "K1"}, {"", "", "", ""}}},
-      {"head counts shared by the viewpoints", 2, 2, {{1}, {3}}, {{1, 2, 3, 4}, {8, 6, 9, 1}, {1, 1, 1, 2}},
+      {"head counts shared by the viewpoints",
+       2,
+       2,
+       {{1}, {3}},
+       {{1, 2, 3, 4}, {8, 6, 9, 1}, {1, 1, 1, 2}},
        {{"K2", "K2", "K2", "K1"}, {"K2", "K2", "K1", "K2"}, {"K2", "K2", "K2", "K1"}}},
   };
   for (const auto& c : cases) {

@@ -14,7 +14,9 @@ namespace {
 TEST(BinderFile, NewBinderIsFourteenBytesAndEntriesFollowInOrder) {
   EXPECT_EQ(BuildBinderImage({}), std::string("\x0A\x00KRVBIND100\x00\x00", 14));
   const std::string image = BuildBinderImage({"a.KRV", "組.KRV"});
-  EXPECT_EQ(image.substr(12), std::string("\x02\x00\x00\x00\x05\x00" "a.KRV\x00\x00\x06\x00\x91g.KRV", 21));
+  EXPECT_EQ(image.substr(12), std::string("\x02\x00\x00\x00\x05\x00"
+                                          "a.KRV\x00\x00\x06\x00\x91g.KRV",
+                                          21));
   MemorySource src(image);
   ByteReader r(src);
   BinderContents c;

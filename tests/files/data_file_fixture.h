@@ -25,9 +25,8 @@ namespace krv::test {
 
 // Sizes of the blocks of a sheet whose texts are all empty (the version
 // string apart).
-inline constexpr std::size_t kEmptyHead = 34, kEmptyUser = 2, kEmptyPassword = 2, kEmptyDisp = 5514,
-                             kEmptyFonts = 4032, kColors = 2696, kPrint = 34, kEmptyHyouka = 886,
-                             kEmptyStudent = 1238;
+inline constexpr std::size_t kEmptyHead = 34, kEmptyUser = 2, kEmptyPassword = 2, kEmptyDisp = 5514, kEmptyFonts = 4032,
+                             kColors = 2696, kPrint = 34, kEmptyHyouka = 886, kEmptyStudent = 1238;
 inline constexpr std::size_t kEmptySheetBytes =
     kEmptyHead + kEmptyUser + kEmptyPassword + kEmptyDisp + kEmptyFonts + kColors + kPrint + kEmptyHyouka;
 

@@ -1,8 +1,8 @@
 // Reading the blocks of an earlier data file.
 #include <gtest/gtest.h>
 
-#include "files/earlier_format.h"
 #include "files/earlier_fixture.h"
+#include "files/earlier_format.h"
 
 namespace krv {
 namespace {
@@ -26,8 +26,8 @@ struct Front {
   V1HyoukaSet hyouka;
   bool Read(ByteReader& r) {
     return ReadV1Head(r, head) && ReadV1InvertedText(r, user) && ReadV1InvertedText(r, password) &&
-           ReadV1DispSet(r, disp) && ReadV1FontSet(r, fonts) && ReadV1ColorSet(r, colors) &&
-           ReadV1PrintSet(r, print) && ReadV1HyoukaSet(r, hyouka);
+           ReadV1DispSet(r, disp) && ReadV1FontSet(r, fonts) && ReadV1ColorSet(r, colors) && ReadV1PrintSet(r, print) &&
+           ReadV1HyoukaSet(r, hyouka);
   }
 };
 
@@ -84,7 +84,9 @@ TEST(EarlierFormat, NameBlocksHoldComplementedCodesAndMayBeEmpty) {
     std::string want;  // CP932 bytes
   };
   const Case cases[] = {
-      {"あA", std::nullopt, "\x82\xA0" "A"},
+      {"あA", std::nullopt,
+       "\x82\xA0"
+       "A"},
       {"ｱ", std::nullopt, "\xB1"},
       {"", std::nullopt, ""},
       {"無視", int16_t{0}, ""},   // a count of 0: no values follow

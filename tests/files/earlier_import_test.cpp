@@ -5,7 +5,6 @@
 #include <functional>
 #include <limits>
 
-#include "sheet/config.h"
 #include "files/data_file_fixture.h"
 #include "files/earlier_convert.h"
 #include "files/earlier_fixture.h"
@@ -14,6 +13,7 @@
 #include "files/open_files.h"
 #include "files/password.h"
 #include "files/writer.h"
+#include "sheet/config.h"
 
 namespace krv {
 namespace {
@@ -390,16 +390,16 @@ TEST_F(EarlierImport, FileCutInsideAnyBlockNamesItsStep) {
     int step;
   };
   const Cut cuts[] = {
-      {1, 1},          {at[2] - 1, 1},   // header
-      {at[2] + 1, 2},  {at[3] - 1, 2},   // user name: its count, its codes
-      {at[3] + 1, 3},  {at[4] - 1, 3},   // password
-      {at[4] + 1, 4},  {at[5] - 1, 4},   // display settings
-      {at[5] + 1, 5},  {at[6] - 1, 5},   // fonts
-      {at[6] + 1, 6},  {at[7] - 1, 6},   // colours
-      {at[7] + 1, 7},  {at[8] - 1, 7},   // print settings
-      {at[8] + 1, 8},  {at[9] - 1, 8},   // evaluation settings
-      {at[9], 10},     {at[9] + 700, 10},  // before and inside the first student
-      {at[10] + 3, 10}, {at[11] - 1, 10},  // inside the last student
+      {1, 1},           {at[2] - 1, 1},     // header
+      {at[2] + 1, 2},   {at[3] - 1, 2},     // user name: its count, its codes
+      {at[3] + 1, 3},   {at[4] - 1, 3},     // password
+      {at[4] + 1, 4},   {at[5] - 1, 4},     // display settings
+      {at[5] + 1, 5},   {at[6] - 1, 5},     // fonts
+      {at[6] + 1, 6},   {at[7] - 1, 6},     // colours
+      {at[7] + 1, 7},   {at[8] - 1, 7},     // print settings
+      {at[8] + 1, 8},   {at[9] - 1, 8},     // evaluation settings
+      {at[9], 10},      {at[9] + 700, 10},  // before and inside the first student
+      {at[10] + 3, 10}, {at[11] - 1, 10},   // inside the last student
   };
   for (const auto& c : cuts) {
     host.messages.clear();

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "sheet/config.h"
 #include "data_file_fixture.h"
 #include "files/file_menu.h"
 #include "settings/frm_settei.h"
+#include "sheet/config.h"
 #include "sheet/view_menu.h"
 
 namespace krv::test {

@@ -58,9 +58,7 @@ TEST(DataFileFormat, UserNameIsStoredAsComplementedCodes) {
     const char* name;
     const char* bytes;
   } cases[] = {
-      {"あ", "01 00 5F 7D"},
-      {"A", "01 00 BE FF"},
-      {"", "00 00"},
+      {"あ", "01 00 5F 7D"},        {"A", "01 00 BE FF"}, {"", "00 00"},
       {"ｱ", "01 00 4E FF"},  // half-width katakana: the single byte 0xB1
       {"Aあ", "02 00 BE FF 5F 7D"},
   };
@@ -95,13 +93,13 @@ TEST(DataFileFormat, UnprotectedSheetWritesAnEmptyPasswordBlock) {
 // Values placed where the block tables say, read back at those offsets.
 TEST(DataFileFormat, FieldsLieAtTheOffsetsOfTheLayout) {
   auto s = EmptySheet();
-  s->Disp.ViewCheck[2][3] = 77;       // cell (a, b) at a + 6b
-  s->Disp.KantenNum[2][1] = 9;        // (t, v) at t + 3v
-  s->Disp.ColLocked[333] = 5;         // last Integer of the block
+  s->Disp.ViewCheck[2][3] = 77;  // cell (a, b) at a + 6b
+  s->Disp.KantenNum[2][1] = 9;   // (t, v) at t + 3v
+  s->Disp.ColLocked[333] = 5;    // last Integer of the block
   s->Colors.FixedForeColor = 0x12345678;
   s->Print.PrintByKumi = 1;
   s->Hyouka.HtDankai = 4;
-  s->GOption() = 2.0f;                // KtValue(0, 0, 1): the 34th value of item 8
+  s->GOption() = 2.0f;  // KtValue(0, 0, 1): the 34th value of item 8
   ResetStudent(s->Student[1]);
   s->Student[1].InUse = 1;
   s->Student[1].Score[2][1][3] = 42;  // (t, v, i) at t + 3v + 15i
@@ -165,7 +163,10 @@ TEST(DataFileFormat, PasswordBlockKindsByCount) {
   EXPECT_EQ(earlier.form, PasswordRec::kEarlier);
   EXPECT_EQ(earlier.earlier, "Ab");
   // -2: four bytes of stored form.
-  const PasswordRec hashed = front(std::string("\xFE\xFF" "abc\0", 6));
+  const PasswordRec hashed =
+      front(std::string("\xFE\xFF"
+                        "abc\0",
+                        6));
   EXPECT_EQ(hashed.form, PasswordRec::kStored);
   EXPECT_EQ(hashed.stored, "abc");
 }

@@ -108,9 +108,10 @@ TEST_F(ProtectTest, SetModeAsksTwiceAndRefusesEmptyOrDifferentEntries) {
   mnuProtect_Click(*app);
   EXPECT_EQ(masks, (std::vector<std::string>{"", "*"}));
   EXPECT_EQ(host.MessageTexts(),
-            (std::vector<std::string>{"正しく入力してください !",
-                                      "パスワードの確認を行います。もう一度入力してください。\nなおパスワードの表示をしません。",
-                                      "正しく入力してください !"}));
+            (std::vector<std::string>{
+                "正しく入力してください !",
+                "パスワードの確認を行います。もう一度入力してください。\nなおパスワードの表示をしません。",
+                "正しく入力してください !"}));
   EXPECT_EQ(s.Head.Protect, 1);
   EXPECT_EQ(m.mnuProtect.Caption.get(), "保護解除(&P)");
   EXPECT_EQ(s.UserName, "田中");
@@ -154,8 +155,7 @@ TEST_F(ProtectTest, ProtectedFileRoundTripWithWrongTriesAndCancel) {
   s.UserName = "";
   Script({{"someone", "kyou-shitsu"}, {nullptr, "Kyou-Shitsu"}});
   ASSERT_EQ(Load(path), 1);
-  EXPECT_EQ(host.MessageTexts(),
-            std::vector<std::string>{"パスワードが正しくありません。もう一度入力してください !"});
+  EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"パスワードが正しくありません。もう一度入力してください !"});
   EXPECT_EQ(m.mnuProtect.Caption.get(), "保護解除(&P)");
   EXPECT_EQ(s.Student[1].Simei, "秘密");
   EXPECT_EQ(s.UserName, "担任");
@@ -213,8 +213,7 @@ TEST_F(ProtectTest, HostileHashInAFileIsAWrongPassword) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(Load(path), 0);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-  EXPECT_EQ(host.MessageTexts(),
-            std::vector<std::string>{"パスワードが正しくありません。もう一度入力してください !"});
+  EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"パスワードが正しくありません。もう一度入力してください !"});
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <functional>
 #include <limits>
 
-#include "sheet/config.h"
 #include "data_file_fixture.h"
+#include "sheet/config.h"
 #include "sheet/undo.h"
 
 namespace krv::test {
@@ -67,8 +67,16 @@ TEST_F(ReaderTest, EachCutBlockNamesItsStep) {
     std::size_t length;
     int step;
   } cases[] = {
-      {0, 1},          {20, 1},           {user + 3, 2},     {password + 1, 3}, {disp + 100, 4},
-      {fonts + 3, 5},  {colors + 2000, 6}, {print + 33, 7},  {hyouka + 885, 8}, {students + 1000, 10},
+      {0, 1},
+      {20, 1},
+      {user + 3, 2},
+      {password + 1, 3},
+      {disp + 100, 4},
+      {fonts + 3, 5},
+      {colors + 2000, 6},
+      {print + 33, 7},
+      {hyouka + 885, 8},
+      {students + 1000, 10},
       {students, 10},
   };
   for (const auto& c : cases) {
@@ -95,9 +103,9 @@ TEST_F(ReaderTest, StudentCountBeyondThePoolOrTheRecordsFailsAtStep10) {
 }
 
 TEST_F(ReaderTest, OtherVersionsAreRefusedWithoutTheReadMessage) {
-  for (const std::string& bytes : {std::string("This is a text file,\r\nnot a sheet.\r\n"),
-                                  std::string("\x06\x00KRV", 5), std::string("\x06\x00KRV201", 8),
-                                  std::string("\x06\x00krv200") + EmptyImage(0).substr(8)}) {
+  for (const std::string& bytes :
+       {std::string("This is a text file,\r\nnot a sheet.\r\n"), std::string("\x06\x00KRV", 5),
+        std::string("\x06\x00KRV201", 8), std::string("\x06\x00krv200") + EmptyImage(0).substr(8)}) {
     host.messages.clear();
     const std::string path = Path("text.DAT");
     WriteFile(path, bytes);

@@ -12,7 +12,6 @@ namespace {
 
 class RecentFiles : public SheetTest {
  protected:
-
   void Fill(std::vector<std::string> paths) {
     for (std::size_t i = 0; i < paths.size(); ++i) s.FileMRU[i] = paths[i];
   }

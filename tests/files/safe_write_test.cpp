@@ -65,7 +65,7 @@ TEST_F(SafeWriteTest, InPlaceSaveBeyondTheFileSizeLimitFailsBeforeAnyByteChanges
   for (int i = 4; i <= 40; ++i) AddStudent(1, 1, i, "追加");
   RefuseNewFiles();
   const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old {};
+  rlimit old{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
   rlimit small = old;
   small.rlim_cur = before.size() + 16384;

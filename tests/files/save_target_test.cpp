@@ -16,7 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kReplaced = "データファイルが開いたときのファイルではなくなっているため、保存できません。\nFileName : ";
+const std::string kReplaced =
+    "データファイルが開いたときのファイルではなくなっているため、保存できません。\nFileName : ";
 const std::string kReadOnly = "データファイルに書き込めないため、保存できません。\nFileName : ";
 
 class SaveTargetTest : public FileMenuTest {
@@ -48,11 +49,13 @@ TEST_F(SaveTargetTest, ANameNowReferringToAnotherFileIsRefusedAndBothStayUntouch
     std::function<void(const std::string& path, const std::string& victim)> swap;
   };
   const Case cases[] = {
-      {"a link to another file", [](auto& path, auto& victim) {
+      {"a link to another file",
+       [](auto& path, auto& victim) {
          fs::remove(path);
          fs::create_symlink(victim, path);
        }},
-      {"another file renamed over it", [](auto& path, auto&) {
+      {"another file renamed over it",
+       [](auto& path, auto&) {
          WriteFile(path + ".x", "another user's file");
          fs::rename(path + ".x", path);
        }},

@@ -118,9 +118,9 @@ TEST_F(FrmPrintTest, TypedValuesAreRangeCheckedAndOthersKeepThePreviousOne) {
   struct CopiesCase {
     const char* text;
     int copies;
-  } copies[] = {{"3", 3},     {"0", 3},           {"100", 3},         {"99", 99},
-                {"many", 99},  {"4294967299", 99}, {"-4294967295", 99}, {"1e300", 99},
-                {"-1e300", 99}, {"1", 1}};
+  } copies[] = {
+      {"3", 3},      {"0", 3},       {"100", 3}, {"99", 99}, {"many", 99}, {"4294967299", 99}, {"-4294967295", 99},
+      {"1e300", 99}, {"-1e300", 99}, {"1", 1}};
   for (const CopiesCase& c : copies) {
     Type(f.txtCopies, c.text);
     EXPECT_EQ(f.Copies(), c.copies) << c.text;

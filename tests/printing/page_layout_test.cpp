@@ -250,9 +250,17 @@ TEST(FormatCellTest, PatternsByDecimalsAndThousands) {
     int16_t code;
     const char* want;
   } cases[] = {
-      {"0", 10, ""},           {"", 20, ".0"},          {".5", 30, ".50"},      {"72.25", 20, "72.3"},
-      {"-2.5", 10, "-3"},      {"1234.5", 1020, "1,234.5"}, {"1234567", 1000, "1,234,567"},
-      {"72.25", 0, "72.25"},   {"72.25", 70, "72.25"},  {"72.25", 1070, "72.25"}, {"3", 15, "3"},
+      {"0", 10, ""},
+      {"", 20, ".0"},
+      {".5", 30, ".50"},
+      {"72.25", 20, "72.3"},
+      {"-2.5", 10, "-3"},
+      {"1234.5", 1020, "1,234.5"},
+      {"1234567", 1000, "1,234,567"},
+      {"72.25", 0, "72.25"},
+      {"72.25", 70, "72.25"},
+      {"72.25", 1070, "72.25"},
+      {"3", 15, "3"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatCell(c.text, c.code), c.want) << c.text << " " << c.code;
 }
@@ -282,9 +290,9 @@ TEST(PlaceTextTest, GeneralAlignmentPutsNumbersRight) {
     GeneralRule rule;
     bool right;
   } cases[] = {
-      {"12", GeneralRule::Printer, true},  {"山田", GeneralRule::Printer, false}, {"", GeneralRule::Printer, false},
-      {"0", GeneralRule::Printer, true},   {".0", GeneralRule::Printer, true},    {"0.0", GeneralRule::Printer, true},
-      {"0", GeneralRule::Preview, true},   {".0", GeneralRule::Preview, false},   {"0.0", GeneralRule::Preview, false},
+      {"12", GeneralRule::Printer, true}, {"山田", GeneralRule::Printer, false}, {"", GeneralRule::Printer, false},
+      {"0", GeneralRule::Printer, true},  {".0", GeneralRule::Printer, true},    {"0.0", GeneralRule::Printer, true},
+      {"0", GeneralRule::Preview, true},  {".0", GeneralRule::Preview, false},   {"0.0", GeneralRule::Preview, false},
   };
   for (const Case& c : cases) {
     const PlacedText t = PlaceText(canvas, c.text, 0, 1000, 9, c.rule);

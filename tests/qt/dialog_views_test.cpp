@@ -28,11 +28,11 @@
 #include "qt/hyouka_view.h"
 #include "qt/login_view.h"
 #include "qt/print_view.h"
+#include "qt/qt_fixture.h"
 #include "qt/settei_view.h"
 #include "settings/frm_format.h"
 #include "settings/frm_settei.h"
 #include "settings/settei_command.h"
-#include "qt/qt_fixture.h"
 #include "sheet/app.h"
 
 namespace krv::qt {
@@ -100,7 +100,8 @@ TEST_F(DialogViewsTest, EveryBoxOfADialogIsNamedByItsLabel) {
     // The five candidate buttons tell their rows apart too.
     QStringList kouho;
     for (auto* b : view.findChildren<QPushButton*>())
-      if (b->text() == QString::fromUtf8("候補")) kouho << QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name);
+      if (b->text() == QString::fromUtf8("候補"))
+        kouho << QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name);
     EXPECT_EQ(kouho.size(), 5);
     EXPECT_TRUE(kouho.contains(QString::fromUtf8("観点３ 候補")));
   }

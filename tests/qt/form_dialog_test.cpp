@@ -104,8 +104,8 @@ TEST_F(FormDialogTest, ATextBoxFocusReachesItsModelButAnotherWindowsDoesNot) {
   const struct {
     Qt::FocusReason reason;
     int calls;
-  } cases[] = {{Qt::TabFocusReason, 1}, {Qt::MouseFocusReason, 1}, {Qt::ActiveWindowFocusReason, 0},
-               {Qt::PopupFocusReason, 0}};
+  } cases[] = {
+      {Qt::TabFocusReason, 1}, {Qt::MouseFocusReason, 1}, {Qt::ActiveWindowFocusReason, 0}, {Qt::PopupFocusReason, 0}};
   for (const auto& c : cases) {
     form.gotFocus = 0;
     QFocusEvent in(QEvent::FocusIn, c.reason);

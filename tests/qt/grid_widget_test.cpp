@@ -139,8 +139,8 @@ TEST_F(GridWidgetTest, FrozenCellsStayInPlaceWhileTheRestScrolls) {
   EXPECT_EQ(grid.TopRow(), 12);
   EXPECT_EQ(widget->CellPixelRect(12, 5).top(), fixedH);
   const QPoint at = widget->viewport()->rect().center();
-  QWheelEvent wheel(QPointF(at), QPointF(widget->viewport()->mapToGlobal(at)), QPoint(), QPoint(0, -120),
-                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWheelEvent wheel(QPointF(at), QPointF(widget->viewport()->mapToGlobal(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(widget->viewport(), &wheel);
   EXPECT_EQ(grid.TopRow(), 12 + QApplication::wheelScrollLines());
   EXPECT_EQ(grid.LeftCol(), 5);
@@ -194,20 +194,14 @@ TEST_F(GridWidgetTest, KeyboardNavigationMovesAndExtendsTheSelection) {
     int row, col, rowSel, colSel;
   };
   const Step steps[] = {
-      {Qt::Key_Right, Qt::NoModifier, 2, 2, 2, 2},
-      {Qt::Key_Down, Qt::NoModifier, 3, 2, 3, 2},
-      {Qt::Key_Right, Qt::ShiftModifier, 3, 2, 3, 3},
-      {Qt::Key_Down, Qt::ShiftModifier, 3, 2, 4, 3},
+      {Qt::Key_Right, Qt::NoModifier, 2, 2, 2, 2},      {Qt::Key_Down, Qt::NoModifier, 3, 2, 3, 2},
+      {Qt::Key_Right, Qt::ShiftModifier, 3, 2, 3, 3},   {Qt::Key_Down, Qt::ShiftModifier, 3, 2, 4, 3},
       {Qt::Key_Left, Qt::NoModifier, 3, 1, 3, 1},  // collapses, moves from the anchor
       {Qt::Key_Left, Qt::NoModifier, 3, 1, 3, 1},  // the frozen column is not entered
-      {Qt::Key_Up, Qt::NoModifier, 2, 1, 2, 1},
-      {Qt::Key_Up, Qt::NoModifier, 2, 1, 2, 1},
-      {Qt::Key_Tab, Qt::NoModifier, 2, 2, 2, 2},
-      {Qt::Key_Tab, Qt::NoModifier, 2, 3, 2, 3},
-      {Qt::Key_Backtab, Qt::ShiftModifier, 2, 2, 2, 2},
-      {Qt::Key_End, Qt::ControlModifier, 29, 11, 29, 11},
-      {Qt::Key_Home, Qt::NoModifier, 29, 1, 29, 1},
-      {Qt::Key_Home, Qt::ControlModifier, 2, 1, 2, 1},
+      {Qt::Key_Up, Qt::NoModifier, 2, 1, 2, 1},         {Qt::Key_Up, Qt::NoModifier, 2, 1, 2, 1},
+      {Qt::Key_Tab, Qt::NoModifier, 2, 2, 2, 2},        {Qt::Key_Tab, Qt::NoModifier, 2, 3, 2, 3},
+      {Qt::Key_Backtab, Qt::ShiftModifier, 2, 2, 2, 2}, {Qt::Key_End, Qt::ControlModifier, 29, 11, 29, 11},
+      {Qt::Key_Home, Qt::NoModifier, 29, 1, 29, 1},     {Qt::Key_Home, Qt::ControlModifier, 2, 1, 2, 1},
       {Qt::Key_End, Qt::ShiftModifier, 2, 1, 2, 11},
   };
   for (const Step& s : steps) {
@@ -242,24 +236,41 @@ TEST(KeysTest, VirtualKeyCodesAndShiftMask) {
   };
   const Qt::KeyboardModifiers kp = Qt::KeypadModifier;
   const Case cases[] = {
-      {Qt::Key_Return, {}, 13, 0},         {Qt::Key_Enter, kp, 13, 0},
-      {Qt::Key_Tab, {}, 9, 0},             {Qt::Key_Backtab, Qt::ShiftModifier, 9, 1},
-      {Qt::Key_Escape, {}, 27, 0},         {Qt::Key_Left, {}, 37, 0},
-      {Qt::Key_Up, {}, 38, 0},             {Qt::Key_Right, Qt::ShiftModifier, 39, 1},
+      {Qt::Key_Return, {}, 13, 0},
+      {Qt::Key_Enter, kp, 13, 0},
+      {Qt::Key_Tab, {}, 9, 0},
+      {Qt::Key_Backtab, Qt::ShiftModifier, 9, 1},
+      {Qt::Key_Escape, {}, 27, 0},
+      {Qt::Key_Left, {}, 37, 0},
+      {Qt::Key_Up, {}, 38, 0},
+      {Qt::Key_Right, Qt::ShiftModifier, 39, 1},
       {Qt::Key_Down, Qt::ControlModifier, 40, 2},
-      {Qt::Key_PageUp, {}, 33, 0},         {Qt::Key_PageDown, {}, 34, 0},
-      {Qt::Key_End, {}, 35, 0},            {Qt::Key_Home, {}, 36, 0},
-      {Qt::Key_Insert, {}, 45, 0},         {Qt::Key_Delete, {}, 46, 0},
-      {Qt::Key_Home, kp, 36, 0},           {Qt::Key_F1, {}, 112, 0},
-      {Qt::Key_F2, {}, 113, 0},            {Qt::Key_F12, {}, 123, 0},
-      {Qt::Key_A, {}, 65, 0},              {Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier, 90, 3},
-      {Qt::Key_X, Qt::AltModifier, 88, 4}, {Qt::Key_0, {}, 48, 0},
-      {Qt::Key_9, {}, 57, 0},              {Qt::Key_0, kp, 96, 0},
-      {Qt::Key_9, kp, 105, 0},             {Qt::Key_Asterisk, kp, 106, 0},
-      {Qt::Key_Plus, kp, 107, 0},          {Qt::Key_Minus, kp, 109, 0},
-      {Qt::Key_Period, kp, 110, 0},        {Qt::Key_Slash, kp, 111, 0},
-      {Qt::Key_Minus, {}, 189, 0},         {Qt::Key_Plus, Qt::ShiftModifier, 187, 1},
-      {Qt::Key_Space, {}, 32, 0},          {Qt::Key_Backspace, {}, 8, 0},
+      {Qt::Key_PageUp, {}, 33, 0},
+      {Qt::Key_PageDown, {}, 34, 0},
+      {Qt::Key_End, {}, 35, 0},
+      {Qt::Key_Home, {}, 36, 0},
+      {Qt::Key_Insert, {}, 45, 0},
+      {Qt::Key_Delete, {}, 46, 0},
+      {Qt::Key_Home, kp, 36, 0},
+      {Qt::Key_F1, {}, 112, 0},
+      {Qt::Key_F2, {}, 113, 0},
+      {Qt::Key_F12, {}, 123, 0},
+      {Qt::Key_A, {}, 65, 0},
+      {Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier, 90, 3},
+      {Qt::Key_X, Qt::AltModifier, 88, 4},
+      {Qt::Key_0, {}, 48, 0},
+      {Qt::Key_9, {}, 57, 0},
+      {Qt::Key_0, kp, 96, 0},
+      {Qt::Key_9, kp, 105, 0},
+      {Qt::Key_Asterisk, kp, 106, 0},
+      {Qt::Key_Plus, kp, 107, 0},
+      {Qt::Key_Minus, kp, 109, 0},
+      {Qt::Key_Period, kp, 110, 0},
+      {Qt::Key_Slash, kp, 111, 0},
+      {Qt::Key_Minus, {}, 189, 0},
+      {Qt::Key_Plus, Qt::ShiftModifier, 187, 1},
+      {Qt::Key_Space, {}, 32, 0},
+      {Qt::Key_Backspace, {}, 8, 0},
       {Qt::Key_Exclam, Qt::ShiftModifier, 49, 1},
   };
   for (const Case& c : cases) {

@@ -102,7 +102,6 @@ TEST(QtHostFontDialog, AWindowsFaceIsShownThroughTheMappingAndKeptWhenOnlyTheSiz
       << shown.toStdString();
   EXPECT_EQ(font.name, "ＭＳ ゴシック");
   EXPECT_FLOAT_EQ(font.size, 14.0f);
-
 }
 
 // With the toolkit's Japanese texts, as the program runs, the dialog's own
@@ -114,11 +113,12 @@ TEST(QtHostFontDialog, OkWithoutAChangeKeepsTheWholeFont) {
                           QApplication::installTranslator(&japanese);
   ASSERT_TRUE(translated) << "the toolkit's Japanese texts are missing (./dev installs qt6-translations-l10n)";
   QtHost host;
-  for (const ui::Font& before : {ui::Font{"ＭＳ 明朝", 10.0f, false, false, false},
-                                 ui::Font{"ＭＳ ゴシック", 11.0f, true, false, false},
-                                 ui::Font{"ＭＳ 明朝", 12.0f, false, true, false}}) {
+  for (const ui::Font& before :
+       {ui::Font{"ＭＳ 明朝", 10.0f, false, false, false}, ui::Font{"ＭＳ ゴシック", 11.0f, true, false, false},
+        ui::Font{"ＭＳ 明朝", 12.0f, false, true, false}}) {
     ui::Font font = before;
-    ASSERT_TRUE(ChooseWith(host, font, [](QFontDialog&) {}, nullptr));
+    ASSERT_TRUE(ChooseWith(
+        host, font, [](QFontDialog&) {}, nullptr));
     EXPECT_EQ(font, before) << before.name << " " << before.size;
   }
   QApplication::removeTranslator(&japanese);

@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "evaluation/frm_hyouka.h"
-#include "qt/views.h"
 #include "ime_sessions.h"
 #include "qt/grid_widget.h"
-#include "qt/qt_host.h"
 #include "qt/qt_fixture.h"
+#include "qt/qt_host.h"
+#include "qt/views.h"
 #include "sheet/app.h"
 #include "support/sheet_fixture.h"
 
@@ -102,7 +102,6 @@ class HyoukaViewTest : public DialogOverMainTest {
       QApplication::processEvents();
     }
   }
-
 };
 
 TEST_F(HyoukaViewTest, TheTabsBuildTheirPagesAndTheTermOptionsFollow) {
@@ -235,9 +234,9 @@ TEST_F(HyoukaViewTest, AConversionTypedOnAGridLandsWhole) {
     const char* expected;
   };
   const Case cases[] = {
-      {"mozc yuu on 評定", 0, 1, &kMozcYuu, "ゆう"},     {"anthy yuu on 評定", 0, 1, &kAnthyYuu, "夕"},
+      {"mozc yuu on 評定", 0, 1, &kMozcYuu, "ゆう"},       {"anthy yuu on 評定", 0, 1, &kAnthyYuu, "夕"},
       {"mozc yuu on 観点別評定", 2, 1, &kMozcYuu, "ゆう"}, {"anthy yuu on 観点別評定", 2, 1, &kAnthyYuu, "夕"},
-      {"mozc 80 on 評定", 0, 2, &kMozc80, "８０"},       {"anthy 80 on 評定", 0, 2, &kAnthy80, "８０"},
+      {"mozc 80 on 評定", 0, 2, &kMozc80, "８０"},         {"anthy 80 on 評定", 0, 2, &kAnthy80, "８０"},
       {"anthy 80 on 観点別評定", 2, 2, &kAnthy80, "８０"},
   };
   for (const Case& c : cases) {

@@ -7,8 +7,8 @@
 
 #include "editing/cell_editor.h"
 #include "ime_sessions.h"
-#include "sheet/view_menu.h"
 #include "qt/qt_fixture.h"
+#include "sheet/view_menu.h"
 
 namespace krv::qt {
 namespace {
@@ -80,7 +80,8 @@ TEST_P(ImeNameE2E, AConvertedNameLandsInTheCellAndTheRecord) {
 INSTANTIATE_TEST_SUITE_P(Sessions, ImeNameE2E,
                          ::testing::Values(NameCase{"MozcOnTheGrid", false, &kMozcYamada, "山田"},
                                            NameCase{"MozcAfterF2", true, &kMozcYamada, "山田"},
-                                           NameCase{"MozcTwoConversionsOnTheGrid", false, &kMozcYamadaTarou, "山田太郎"},
+                                           NameCase{"MozcTwoConversionsOnTheGrid", false, &kMozcYamadaTarou,
+                                                    "山田太郎"},
                                            NameCase{"AnthyOnTheGrid", false, &kAnthyYamada, "山田"},
                                            NameCase{"AnthyAfterF2", true, &kAnthyYamada, "山田"}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -5,12 +5,12 @@
 // widget that has the focus, as the window system does.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTextCharFormat>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -40,38 +40,37 @@ inline std::vector<Step> Join(std::vector<Step> a, const std::vector<Step>& b) {
 
 // mozc: "yamada", Space (山田), Enter. It shows the romaji typed so far in
 // full width and puts the caret after the pre-edit.
-inline const std::vector<Step> kMozcYamada = Join(
-    {P("ｙ", 1), R(Qt::Key_Y, "y"), P("や", 1), R(Qt::Key_A, "a"), P("やｍ", 2), R(Qt::Key_M, "m"), P("やま", 2),
-     R(Qt::Key_A, "a"), P("やまｄ", 3), R(Qt::Key_D, "d"), P("やまだ", 3), R(Qt::Key_A, "a"), P("山田", 0, true),
-     R(Qt::Key_Space, " ")},
-    Confirm("山田"));
+inline const std::vector<Step> kMozcYamada =
+    Join({P("ｙ", 1), R(Qt::Key_Y, "y"), P("や", 1), R(Qt::Key_A, "a"), P("やｍ", 2), R(Qt::Key_M, "m"), P("やま", 2),
+          R(Qt::Key_A, "a"), P("やまｄ", 3), R(Qt::Key_D, "d"), P("やまだ", 3), R(Qt::Key_A, "a"), P("山田", 0, true),
+          R(Qt::Key_Space, " ")},
+         Confirm("山田"));
 // mozc: "yamada", Space, "tarou", Space, Enter: the first key after a
 // conversion commits it and starts the next pre-edit.
-inline const std::vector<Step> kMozcYamadaTarou = Join(
-    {P("ｙ", 1), P("や", 1), P("やｍ", 2), P("やま", 2), P("やまｄ", 3), P("やまだ", 3), P("山田", 0, true),
-     R(Qt::Key_Space, " "), C("山田"), P("ｔ", 1), R(Qt::Key_T, "t"), P("た", 1), P("たｒ", 2), P("たろ", 2),
-     P("たろう", 3), P("太郎", 0, true), R(Qt::Key_Space, " ")},
-    Confirm("太郎"));
+inline const std::vector<Step> kMozcYamadaTarou =
+    Join({P("ｙ", 1), P("や", 1), P("やｍ", 2), P("やま", 2), P("やまｄ", 3), P("やまだ", 3), P("山田", 0, true),
+          R(Qt::Key_Space, " "), C("山田"), P("ｔ", 1), R(Qt::Key_T, "t"), P("た", 1), P("たｒ", 2), P("たろ", 2),
+          P("たろう", 3), P("太郎", 0, true), R(Qt::Key_Space, " ")},
+         Confirm("太郎"));
 // mozc: "yuu", Space (its first candidate is the kana itself), Enter.
-inline const std::vector<Step> kMozcYuu = Join(
-    {P("ｙ", 1), R(Qt::Key_Y, "y"), P("ゆ", 1), R(Qt::Key_U, "u"), P("ゆう", 2), R(Qt::Key_U, "u"),
-     P("ゆう", 0, true), R(Qt::Key_Space, " ")},
-    Confirm("ゆう"));
+inline const std::vector<Step> kMozcYuu =
+    Join({P("ｙ", 1), R(Qt::Key_Y, "y"), P("ゆ", 1), R(Qt::Key_U, "u"), P("ゆう", 2), R(Qt::Key_U, "u"),
+          P("ゆう", 0, true), R(Qt::Key_Space, " ")},
+         Confirm("ゆう"));
 // mozc in hiragana mode types digits in full width: "85", Enter; "80", Enter.
 inline const std::vector<Step> kMozc85 =
     Join({P("８", 1), R(Qt::Key_8, "8"), P("８５", 2), R(Qt::Key_5, "5")}, Confirm("８５"));
 inline const std::vector<Step> kMozc80 =
     Join({P("８", 1), R(Qt::Key_8, "8"), P("８０", 2), R(Qt::Key_0, "0")}, Confirm("８０"));
 // mozc: "ka", then Esc cancels the composition.
-inline const std::vector<Step> kMozcKaEsc = {P("ｋ", 1), R(Qt::Key_K, "k"), P("か", 1),
-                                             R(Qt::Key_A, "a"), P("", 0),  R(Qt::Key_Escape, "\x1b")};
+inline const std::vector<Step> kMozcKaEsc = {P("ｋ", 1),        R(Qt::Key_K, "k"), P("か", 1),
+                                             R(Qt::Key_A, "a"), P("", 0),          R(Qt::Key_Escape, "\x1b")};
 // anthy: "yamada", Space, Enter; caret at the start, no key releases.
-inline const std::vector<Step> kAnthyYamada = Join(
-    {P("y", 0), P("や", 0), P("やm", 0), P("やま", 0), P("やまd", 0), P("やまだ", 0), P("山田", 0, true)},
-    Confirm("山田"));
+inline const std::vector<Step> kAnthyYamada =
+    Join({P("y", 0), P("や", 0), P("やm", 0), P("やま", 0), P("やまd", 0), P("やまだ", 0), P("山田", 0, true)},
+         Confirm("山田"));
 // anthy: "yuu", Space (夕), Enter.
-inline const std::vector<Step> kAnthyYuu =
-    Join({P("y", 0), P("ゆ", 0), P("ゆう", 0), P("夕", 0, true)}, Confirm("夕"));
+inline const std::vector<Step> kAnthyYuu = Join({P("y", 0), P("ゆ", 0), P("ゆう", 0), P("夕", 0, true)}, Confirm("夕"));
 // anthy: "85", F9 (to full width), Enter; "80" likewise.
 inline const std::vector<Step> kAnthy85 = Join({P("8", 0), P("85", 0), P("８５", 0, true)}, Confirm("８５"));
 inline const std::vector<Step> kAnthy80 = Join({P("8", 0), P("80", 0), P("８０", 0, true)}, Confirm("８０"));

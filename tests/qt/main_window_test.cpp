@@ -19,7 +19,6 @@
 
 #include "app/commands.h"
 #include "app/startup.h"
-#include "settings/locks.h"
 #include "files/recent_files.h"
 #include "qt/grid_widget.h"
 #include "qt/icons.h"
@@ -28,6 +27,7 @@
 #include "qt/qt_fixture.h"
 #include "qt/qt_host.h"
 #include "qt/widget_binding.h"
+#include "settings/locks.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
 

@@ -89,8 +89,7 @@ TEST(PrintFontTest, TheTextOfAPrintedPageReadsBackAsTyped) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
   // The ideographs whose glyphs Noto CJK shares with a radical.
-  const std::string names[] = {"山田一郎", "高木言", "田中木の実", "人見八重子", "大山小川",
-                               "口日月金土", "石見門子"};
+  const std::string names[] = {"山田一郎", "高木言", "田中木の実", "人見八重子", "大山小川", "口日月金土", "石見門子"};
   {
     PrinterCanvas canvas(printer);
     ASSERT_TRUE(canvas.Ok());

@@ -1,7 +1,7 @@
 // The real window typed into: keys go to whichever widget has the focus, as
 // on the keyboard, and must reach the records, the totals and the cells.
-#include "sheet/view_menu.h"
 #include "qt/qt_fixture.h"
+#include "sheet/view_menu.h"
 
 namespace krv::qt {
 namespace {

@@ -3,14 +3,14 @@
 // control characters of Ctrl+letter).
 #include <QAction>
 #include <QClipboard>
-#include <QLineEdit>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <string>
 #include <vector>
 
-#include "qt/widget_binding.h"
 #include "qt/qt_fixture.h"
+#include "qt/widget_binding.h"
 
 namespace krv::qt {
 namespace {
@@ -86,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"CutLeavesTheCellEmpty", "85", {kF2, Ctrl('A'), Ctrl('X')}, "", "85"},
         KeysCase{"UndoTakesBackABackSpace", "", {Char('1'), Char('2'), kBackSpace, Ctrl('Z')}, "12", nullptr},
         // A typed edit's first key is typing too: undo goes back to the empty line.
-        KeysCase{"UndoInATypedEditGoesBackToTheEmptyLine", "85", {Char('x'), Char('y'), Char('z'), Ctrl('Z')}, "",
-                 nullptr},
+        KeysCase{
+            "UndoInATypedEditGoesBackToTheEmptyLine", "85", {Char('x'), Char('y'), Char('z'), Ctrl('Z')}, "", nullptr},
         KeysCase{"UndoTwiceInATypedEditStaysEmpty", "85", {Char('x'), Char('y'), Ctrl('Z'), Ctrl('Z')}, "", nullptr},
         KeysCase{"TypingAfterUndoStartsAfresh", "85", {Char('x'), Ctrl('Z'), Char('7')}, "7", nullptr},
         KeysCase{"UndoAfterF2KeepsTheCellsText", "85", {kF2, Char('1'), Ctrl('Z'), Ctrl('Z')}, "85", nullptr}),
@@ -115,14 +115,12 @@ TEST_P(LinePasteE2E, InsertsTheFirstLinesFirstField) {
   EXPECT_EQ(app->s.Student[app->s.RowIdx[1]].Simei, c.cellAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Clipboards, LinePasteE2E,
-                         ::testing::Values(PasteCase{"OneLine", "山田", "山田85"},
-                                           PasteCase{"ALineEnd", "山田太郎\n", "山田太郎85"},
-                                           PasteCase{"ACrLf", "山田太郎\r\n", "山田太郎85"},
-                                           PasteCase{"AColumn", "80\n75\n90", "8085"},
-                                           PasteCase{"ARow", "80\t75\t90", "8085"},
-                                           PasteCase{"AnEmptyFirstField", "\t75", "85"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Clipboards, LinePasteE2E,
+    ::testing::Values(PasteCase{"OneLine", "山田", "山田85"}, PasteCase{"ALineEnd", "山田太郎\n", "山田太郎85"},
+                      PasteCase{"ACrLf", "山田太郎\r\n", "山田太郎85"}, PasteCase{"AColumn", "80\n75\n90", "8085"},
+                      PasteCase{"ARow", "80\t75\t90", "8085"}, PasteCase{"AnEmptyFirstField", "\t75", "85"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class CellPasteE2E : public WindowTest {
  protected:

@@ -26,16 +26,14 @@ class AssociationTest : public SettingsTest {
 
   void SetUp() override {
     SettingsTest::SetUp();
-    root = fs::temp_directory_path() /
-           ("krv-assoc-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = fs::temp_directory_path() / ("krv-assoc-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     fs::create_directories(root);
     data = root / "data";
     config = root / "config";
-    host.environment = {{"HOME", (root / "home").string()},
-                        {"XDG_DATA_HOME", data.string()},
-                        {"XDG_CONFIG_HOME", config.string()}};
+    host.environment = {
+        {"HOME", (root / "home").string()}, {"XDG_DATA_HOME", data.string()}, {"XDG_CONFIG_HOME", config.string()}};
   }
   void TearDown() override {
     std::error_code ec;

@@ -168,9 +168,9 @@ TEST_F(FormatCommandsTest, TypedMillimetresMustBeALengthTheGridHolds) {
     const char* text;
     std::optional<int32_t> twips;
   } cases[] = {
-      {"10", 567},          {" 10.5 ", 595},  {"１０", 567},   {"0", 0},        {".5", 28},
-      {"577.9", 32767},     {"578", {}},      {"1500", {}},   {"-1", {}},      {"abc", {}},  {"10mm", {}},
-      {"1e3", {}},          {"1,5", {}},      {"", {}},       {"-", {}},       {"1.2.3", {}},
+      {"10", 567}, {" 10.5 ", 595}, {"１０", 567}, {"0", 0},      {".5", 28},   {"577.9", 32767},
+      {"578", {}}, {"1500", {}},    {"-1", {}},    {"abc", {}},   {"10mm", {}}, {"1e3", {}},
+      {"1,5", {}}, {"", {}},        {"-", {}},     {"1.2.3", {}},
   };
   for (const auto& k : cases) EXPECT_EQ(TwipsFromMillimetres(k.text), k.twips) << k.text;
   // The refusal names the largest length the boxes take.
@@ -179,8 +179,8 @@ TEST_F(FormatCommandsTest, TypedMillimetresMustBeALengthTheGridHolds) {
 
 TEST_F(FormatCommandsTest, BindingServesEveryFormattingItem) {
   BindFormattingCommands(*app);
-  std::vector<MenuItem*> items = {&m.mnuFormat,    &m.mnuColWidth, &m.mnuColWidthJust, &m.mnuRowHeight,
-                                  &m.mnuRowHeightJust, &m.mnuColFix, &m.mnuRowFix,     &m.mnuAutoFix};
+  std::vector<MenuItem*> items = {&m.mnuFormat,        &m.mnuColWidth, &m.mnuColWidthJust, &m.mnuRowHeight,
+                                  &m.mnuRowHeightJust, &m.mnuColFix,   &m.mnuRowFix,       &m.mnuAutoFix};
   for (auto& i : m.mnuColAlign) items.push_back(&i);
   for (auto& i : m.mnuColor) items.push_back(&i);
   for (auto& i : m.mnuFont) items.push_back(&i);

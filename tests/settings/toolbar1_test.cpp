@@ -13,8 +13,8 @@ TEST_F(Toolbar1Test, DecimalStepsKeepThousandsAndUnits) {
   const struct {
     int delta;
     int16_t before, after;
-  } cases[] = {{1, 0, 10},    {1, 1020, 1030}, {1, 1060, 1060}, {-1, 10, 0},  {-1, 0, 0},
-               {-1, 1025, 1015}, {1, 15, 25},  {0, 1030, 1030}, {-1, 1000, 1000}};
+  } cases[] = {{1, 0, 10},       {1, 1020, 1030}, {1, 1060, 1060}, {-1, 10, 0},     {-1, 0, 0},
+               {-1, 1025, 1015}, {1, 15, 25},     {0, 1030, 1030}, {-1, 1000, 1000}};
   for (const auto& k : cases) {
     s.Disp.ColNumFmt[9] = k.before;
     SelectData(9, 9);

@@ -64,7 +64,7 @@ TEST_F(WidthFontTest, WidthThatIsNoLengthIsRefused) {
 
 TEST_F(WidthFontTest, OptimalWidthMeasuresRowsUpToTheCurrentOne) {
   const int c = GridCol(9);
-  grid.SetTextMatrix(3, c, "12345678");   // 8 characters at 10 points: 800 twips
+  grid.SetTextMatrix(3, c, "12345678");       // 8 characters at 10 points: 800 twips
   grid.SetTextMatrix(5, c, "1234567890123");  // below the measured rows
   grid.Select(3, c, 3, c);
   mnuColWidthJust_Click(*app);
@@ -120,8 +120,9 @@ TEST_F(WidthFontTest, ColumnFontSetsTheSelectedColumnsAndUndoBringsTheOldFontsBa
 
   ASSERT_EQ(host.fontPresets.size(), 1u);
   EXPECT_EQ(host.fontPresets[0], before);
-  EXPECT_EQ(TopRecord(), UndoRecordText(UndoFont, 1, 0, 8, 10,
-                                        "ＭＳ 明朝\t10\t0\t0\t0\r\nＭＳ 明朝\t10\t1\t0\t0\r\nＭＳ 明朝\t10\t0\t0\t0\r\n"));
+  EXPECT_EQ(TopRecord(),
+            UndoRecordText(UndoFont, 1, 0, 8, 10,
+                           "ＭＳ 明朝\t10\t0\t0\t0\r\nＭＳ 明朝\t10\t1\t0\t0\r\nＭＳ 明朝\t10\t0\t0\t0\r\n"));
   for (int d = 9; d <= 11; ++d) {
     EXPECT_EQ(s.Fonts.ColFontName[d], "ＭＳ ゴシック");
     EXPECT_FLOAT_EQ(s.Fonts.ColFontSize[d], 14);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "sheet/sync.h"
-#include "ui/text.h"
 #include "sync_fixture.h"
+#include "ui/text.h"
 
 namespace krv {
 namespace {

@@ -36,9 +36,7 @@ TEST_F(SheetTest, APauseShowsTheArrowAndGivesTheHourglassBackOnlyWhileAnOperatio
     }
     EXPECT_EQ(host.mousePointer, ui::kPointerHourglass);
   }
-  {
-    const HourglassPause pause(*app);
-  }
+  { const HourglassPause pause(*app); }
   EXPECT_EQ(host.mousePointer, ui::kPointerDefault);
   EXPECT_EQ(app->hourglassDepth, 0);
 }

@@ -66,7 +66,7 @@ TEST_F(LayoutTest, EveryViewIsTheWidestLayout) {
   EXPECT_EQ(grid.Cols(), 329);
   EXPECT_EQ(s.ColMap[328], ColMemo);
   EXPECT_EQ(grid.TextMatrix(1, 328), "メモ");
-  EXPECT_EQ(grid.ColAlignment(328), 14);             // stored as it is
+  EXPECT_EQ(grid.ColAlignment(328), 14);                       // stored as it is
   EXPECT_EQ(grid.ColAlignment(GridCol(9)), ui::kAlignCenter);  // reduced to its units digit
   // Each shown data column once; ids without data never.
   std::vector<int> ids = ColumnIds();
@@ -203,7 +203,7 @@ TEST_F(LayoutTest, ToolbarShowsTheCurrentColumnsLook) {
     int16_t align;
     bool left, center, right;
   };
-  const Case cases[] = {{1, true, false, false}, {4, false, true, false}, {14, false, true, false},
+  const Case cases[] = {{1, true, false, false}, {4, false, true, false},  {14, false, true, false},
                         {7, false, false, true}, {9, false, false, false}, {0, false, false, false}};
   grid.Select(2, 5, 2, 5);
   auto pressed = [&](const char* key) { return m.ToolBar1.Button(key)->Value.get(); };

@@ -14,7 +14,6 @@ namespace {
 
 class SheetModel : public test::SheetTest {
  protected:
-
   void addStudents(int n) {
     for (int i = 1; i <= n; ++i) {
       auto& rec = s.Student[i];

@@ -23,11 +23,8 @@ TEST_F(WindowLayoutTest, InputLineAndGridFollowTheShownBars) {
     int32_t inputTop, gridTop, gridHeight;
   };
   const Case cases[] = {
-      {true, true, true, 810, 1125, 4605},
-      {false, false, true, 0, 315, 5415},
-      {true, false, true, 420, 735, 4995},
-      {false, true, true, 390, 705, 5025},
-      {true, true, false, 810, 1125, 4875},  // the grid reaches the bottom edge
+      {true, true, true, 810, 1125, 4605}, {false, false, true, 0, 315, 5415},   {true, false, true, 420, 735, 4995},
+      {false, true, true, 390, 705, 5025}, {true, true, false, 810, 1125, 4875},  // the grid reaches the bottom edge
   };
   for (const Case& c : cases) {
     m.mnuViewToolBar1.Checked = c.bar1;

@@ -34,8 +34,7 @@ ui::Answer FakeHost::MsgBox(const std::string& text, ui::Buttons buttons, ui::Ic
     answers.pop_front();
     return a;
   }
-  if (buttons != ui::Buttons::OK)
-    ADD_FAILURE() << "a question the test did not answer: " << text;
+  if (buttons != ui::Buttons::OK) ADD_FAILURE() << "a question the test did not answer: " << text;
   return buttons == ui::Buttons::OK ? ui::Answer::OK : ui::Answer::Cancel;
 }
 
@@ -118,7 +117,9 @@ std::optional<std::string> FakeHost::OpenFileDialog(const ui::FileDialogSpec& re
   return answer;
 }
 
-std::optional<std::string> FakeHost::SaveFileDialog(const ui::FileDialogSpec& request) { return OpenFileDialog(request); }
+std::optional<std::string> FakeHost::SaveFileDialog(const ui::FileDialogSpec& request) {
+  return OpenFileDialog(request);
+}
 
 ui::PrinterSettings FakeHost::DefaultPrinter() {
   ui::PrinterSettings p;

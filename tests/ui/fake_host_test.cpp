@@ -41,7 +41,9 @@ TEST(FakeHostTest, AnAnswerLeftUnusedFailsTheTest) {
     FakeHost host;
     script(host);
   };
-  EXPECT_NONFATAL_FAILURE(leave([](FakeHost& h) { h.answers = {Answer::Yes, Answer::No}; }),
+  EXPECT_NONFATAL_FAILURE(leave([](FakeHost& h) {
+                            h.answers = {Answer::Yes, Answer::No};
+                          }),
                           "2 scripted message box answer(s) the test never met");
   EXPECT_NONFATAL_FAILURE(leave([](FakeHost& h) { h.fileAnswers = {std::nullopt}; }),
                           "1 scripted file dialog answer(s) the test never met");

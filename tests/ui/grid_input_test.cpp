@@ -61,22 +61,21 @@ TEST_P(GridKeys, MoveTheCellAsASpreadsheetDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GridKeys,
-    ::testing::Values(
-        KeyCase{"DownSkipsAHiddenRow", vk::Down, 0, 5, 2, true, {7, 2, 7, 2, 2}},
-        KeyCase{"RightSkipsAHiddenColumn", vk::Right, 0, 2, 3, true, {2, 5, 2, 5, 2}},
-        KeyCase{"UpStopsBelowTheFrozenRows", vk::Up, 0, 2, 2, true, {2, 2, 2, 2, 2}},
-        KeyCase{"LeftStopsRightOfTheFrozenColumn", vk::Left, 0, 2, 1, true, {2, 1, 2, 1, 2}},
-        KeyCase{"ShiftDownExtendsTheSelection", vk::Down, vk::kShift, 3, 2, true, {3, 2, 4, 2, 2}},
-        KeyCase{"CtrlDownGoesToTheLastRow", vk::Down, vk::kCtrl, 3, 2, true, {29, 2, 29, 2, 25}},
-        KeyCase{"CtrlHomeGoesToTheFirstCell", vk::Home, vk::kCtrl, 20, 9, true, {2, 1, 2, 1, 2}},
-        KeyCase{"EndGoesToTheLastColumn", vk::End, 0, 3, 2, true, {3, 11, 3, 11, 2}},
-        KeyCase{"PageDownMovesAPageOfShownRows", vk::PageDown, 0, 3, 2, true, {9, 2, 9, 2, 8}},
-        KeyCase{"PageUpStopsAtTheTop", vk::PageUp, 0, 4, 2, true, {2, 2, 2, 2, 2}},
-        KeyCase{"TabMovesRight", vk::Tab, 0, 3, 3, true, {3, 5, 3, 5, 2}},
-        KeyCase{"ShiftTabMovesLeftWithoutSelecting", vk::Tab, vk::kShift, 3, 5, true, {3, 3, 3, 3, 2}},
-        KeyCase{"CtrlTabIsNotTheGrids", vk::Tab, vk::kCtrl, 3, 3, false, {3, 3, 3, 3, 2}},
-        KeyCase{"AltArrowIsNotTheGrids", vk::Down, vk::kAlt, 3, 3, false, {3, 3, 3, 3, 2}},
-        KeyCase{"ALetterIsNotTheGrids", 'A', 0, 3, 3, false, {3, 3, 3, 3, 2}}),
+    ::testing::Values(KeyCase{"DownSkipsAHiddenRow", vk::Down, 0, 5, 2, true, {7, 2, 7, 2, 2}},
+                      KeyCase{"RightSkipsAHiddenColumn", vk::Right, 0, 2, 3, true, {2, 5, 2, 5, 2}},
+                      KeyCase{"UpStopsBelowTheFrozenRows", vk::Up, 0, 2, 2, true, {2, 2, 2, 2, 2}},
+                      KeyCase{"LeftStopsRightOfTheFrozenColumn", vk::Left, 0, 2, 1, true, {2, 1, 2, 1, 2}},
+                      KeyCase{"ShiftDownExtendsTheSelection", vk::Down, vk::kShift, 3, 2, true, {3, 2, 4, 2, 2}},
+                      KeyCase{"CtrlDownGoesToTheLastRow", vk::Down, vk::kCtrl, 3, 2, true, {29, 2, 29, 2, 25}},
+                      KeyCase{"CtrlHomeGoesToTheFirstCell", vk::Home, vk::kCtrl, 20, 9, true, {2, 1, 2, 1, 2}},
+                      KeyCase{"EndGoesToTheLastColumn", vk::End, 0, 3, 2, true, {3, 11, 3, 11, 2}},
+                      KeyCase{"PageDownMovesAPageOfShownRows", vk::PageDown, 0, 3, 2, true, {9, 2, 9, 2, 8}},
+                      KeyCase{"PageUpStopsAtTheTop", vk::PageUp, 0, 4, 2, true, {2, 2, 2, 2, 2}},
+                      KeyCase{"TabMovesRight", vk::Tab, 0, 3, 3, true, {3, 5, 3, 5, 2}},
+                      KeyCase{"ShiftTabMovesLeftWithoutSelecting", vk::Tab, vk::kShift, 3, 5, true, {3, 3, 3, 3, 2}},
+                      KeyCase{"CtrlTabIsNotTheGrids", vk::Tab, vk::kCtrl, 3, 3, false, {3, 3, 3, 3, 2}},
+                      KeyCase{"AltArrowIsNotTheGrids", vk::Down, vk::kAlt, 3, 3, false, {3, 3, 3, 3, 2}},
+                      KeyCase{"ALetterIsNotTheGrids", 'A', 0, 3, 3, false, {3, 3, 3, 3, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GridMouse, HeadersSelectWholeRowsOrColumnsAndADragExtendsPastTheEdge) {
@@ -110,7 +109,7 @@ TEST(GridScroll, LimitsKeepTheViewFilledAndTheWheelStaysInside) {
   EXPECT_EQ(g.MinLeftCol(), 1);
   EXPECT_EQ(g.MaxLeftCol(), 8);
   EXPECT_EQ(g.VisibleScrollCols(), 5);  // the hidden column 4 counts among them
-  g.Wheel(-3, false, 3);  // towards the user: down 9 rows
+  g.Wheel(-3, false, 3);                // towards the user: down 9 rows
   EXPECT_EQ(g.TopRow(), 11);
   g.Wheel(-10, false, 3);
   EXPECT_EQ(g.TopRow(), 25);

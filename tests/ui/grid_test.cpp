@@ -69,7 +69,7 @@ TEST(Grid, CellRectKeepsFrozenCellsInPlaceWhenScrolled) {
   for (int r = 0; r < 20; ++r) g.SetRowHeight(r, 300);
   g.SetTopRow(6);
   g.SetLeftCol(4);
-  EXPECT_EQ(g.CellRect(0, 0).top, 0);    // frozen header row
+  EXPECT_EQ(g.CellRect(0, 0).top, 0);  // frozen header row
   EXPECT_EQ(g.CellRect(1, 0).top, 300);
   EXPECT_EQ(g.CellRect(6, 0).top, 600);  // first scrolled row sits under the frozen ones
   EXPECT_EQ(g.CellRect(8, 0).top, 1200);

@@ -2,8 +2,8 @@
 // failing step keeps the old content; the in-place write of a held file.
 #include "ui/safe_write.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,8 +87,9 @@ TEST_F(SafeWriteTest, InPlaceWriteCutsTheOldTailAndTellsWhetherItTouchedTheFile)
   int fd = -1;
   ASSERT_EQ(OpenRegularFile(Path("a"), O_RDWR, fd), 0);
   bool touched = true;
-  EXPECT_EQ(WriteInPlace(fd, "longer than the old content", [](WriteStep at) { return at == WriteStep::Reserve ? ENOSPC : 0; },
-                         touched),
+  EXPECT_EQ(WriteInPlace(
+                fd, "longer than the old content", [](WriteStep at) { return at == WriteStep::Reserve ? ENOSPC : 0; },
+                touched),
             ENOSPC);
   EXPECT_FALSE(touched);
   EXPECT_EQ(Read(Path("a")), "a long old content");

@@ -26,7 +26,9 @@ TEST(Cp932Test, RoundTripsWindowsCharactersAndBackslash) {
       {"～－①Ⅰ髙㈱", "\x81\x60\x81\x7C\x87\x40\x87\x54\xFB\xFC\x87\x8A"},
       {"\\", "\x5C"},
       {"~", "\x7E"},
-      {"組abc", "\x91\x67" "abc"},
+      {"組abc",
+       "\x91\x67"
+       "abc"},
       {"ｱｲｳﾞ", "\xB1\xB2\xB3\xDE"},
       {std::string("a\0b", 3), std::string("a\0b", 3)},
       {"", ""},
@@ -45,9 +47,11 @@ TEST(Cp932Test, UnrepresentableCharacterBecomesQuestionMark) {
   const Case cases[] = {
       {"a😀b", "a?b"},
       {"é€", "??"},
-      {"a\xE3\x81", "a?"},       // cut-off sequence at the end
-      {"\xFF" "a", "?a"},        // byte that never starts UTF-8
-      {"\xED\xA0\x80x", "?x"},   // encoded surrogate
+      {"a\xE3\x81", "a?"},  // cut-off sequence at the end
+      {"\xFF"
+       "a",
+       "?a"},                   // byte that never starts UTF-8
+      {"\xED\xA0\x80x", "?x"},  // encoded surrogate
   };
   for (const Case& c : cases) EXPECT_EQ(ToCp932(c.utf8), c.cp932) << c.utf8;
 }
@@ -58,11 +62,15 @@ TEST(Cp932Test, InvalidBytesBecomeReplacementCharacter) {
     std::string utf8;
   };
   const Case cases[] = {
-      {"\x80" "A", kFffd + "A"},
+      {"\x80"
+       "A",
+       kFffd + "A"},
       {"\xA0\xFD\xFF", kFffd + kFffd + kFffd},
-      {"A\x82", "A" + kFffd},                // lead byte cut off at the end
-      {"\x85\x40" "B", kFffd + "@B"},        // unassigned pair, ASCII trail kept
-      {"\x81\x20\x82\xA0", kFffd + " あ"},   // bad trail, then a good character
+      {"A\x82", "A" + kFffd},  // lead byte cut off at the end
+      {"\x85\x40"
+       "B",
+       kFffd + "@B"},                       // unassigned pair, ASCII trail kept
+      {"\x81\x20\x82\xA0", kFffd + " あ"},  // bad trail, then a good character
   };
   for (const Case& c : cases) EXPECT_EQ(FromCp932(c.cp932), c.utf8);
 }
@@ -75,15 +83,8 @@ TEST(Cp932Test, CodeLengthAndCodePoints) {
     std::size_t points;
   };
   const Case cases[] = {
-      {"あ", 0x82A0, 2, 1},
-      {"A", 0x41, 1, 1},
-      {"組abc", 0x9167, 5, 4},
-      {"ｱ", 0xB1, 1, 1},
-      {"?x", 0x3F, 2, 2},
-      {"😀", -1, 1, 1},
-      {"é", -1, 1, 1},
-      {"", -1, 0, 0},
-      {"①Ⅰ", 0x8740, 4, 2},
+      {"あ", 0x82A0, 2, 1}, {"A", 0x41, 1, 1}, {"組abc", 0x9167, 5, 4}, {"ｱ", 0xB1, 1, 1},    {"?x", 0x3F, 2, 2},
+      {"😀", -1, 1, 1},      {"é", -1, 1, 1},   {"", -1, 0, 0},          {"①Ⅰ", 0x8740, 4, 2},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Cp932Code(c.utf8), c.code) << c.utf8;
@@ -114,17 +115,47 @@ TEST(ValTest, ReadsLeadingNumber) {
     double value;
   };
   const Case cases[] = {
-      {"12点", 12},       {"1,234", 1},      {"1e3", 1000},     {"abc", 0},
-      {"", 0},            {" -3.5", -3.5},   {".5", 0.5},       {"1e", 1},
-      {"1e+", 1},         {"1e-", 1},        {"&H10", 16},      {"１２", 0},
-      {"1 2", 12},        {"\t\r\n 4 . 5", 4.5}, {"- 3", -3},   {"+7", 7},
-      {"1D2", 100},       {"2.5e-1", 0.25},  {"1 e 3", 1000},   {"3.5.2", 3.5},
-      {"1e3e4", 1000},    {"-", 0},          {".", 0},          {"+-3", 0},
-      {"0012", 12},       {"0.05", 0.05},    {"000", 0},        {"1e-400", 0},
-      {"&h1f", 31},       {"&HFFFF", -1},    {"&H8000", -32768}, {"&H10000", 65536},
-      {"&HFFFFFFFF", -1}, {"&H100000000", 4294967296.0},        {"&O17", 15},
-      {"&o8", 0},         {"&H", 0},         {"&HG", 0},        {"&12", 0},
-      {"-&H10", 0},       {"& H 1 0", 16},
+      {"12点", 12},
+      {"1,234", 1},
+      {"1e3", 1000},
+      {"abc", 0},
+      {"", 0},
+      {" -3.5", -3.5},
+      {".5", 0.5},
+      {"1e", 1},
+      {"1e+", 1},
+      {"1e-", 1},
+      {"&H10", 16},
+      {"１２", 0},
+      {"1 2", 12},
+      {"\t\r\n 4 . 5", 4.5},
+      {"- 3", -3},
+      {"+7", 7},
+      {"1D2", 100},
+      {"2.5e-1", 0.25},
+      {"1 e 3", 1000},
+      {"3.5.2", 3.5},
+      {"1e3e4", 1000},
+      {"-", 0},
+      {".", 0},
+      {"+-3", 0},
+      {"0012", 12},
+      {"0.05", 0.05},
+      {"000", 0},
+      {"1e-400", 0},
+      {"&h1f", 31},
+      {"&HFFFF", -1},
+      {"&H8000", -32768},
+      {"&H10000", 65536},
+      {"&HFFFFFFFF", -1},
+      {"&H100000000", 4294967296.0},
+      {"&O17", 15},
+      {"&o8", 0},
+      {"&H", 0},
+      {"&HG", 0},
+      {"&12", 0},
+      {"-&H10", 0},
+      {"& H 1 0", 16},
   };
   for (const Case& c : cases) EXPECT_EQ(Val(c.text), c.value) << '"' << c.text << '"';
 }
@@ -136,11 +167,10 @@ TEST(BoxNumberTest, TakesOnlyAWholeNumber) {
     std::optional<double> value;
   };
   const Case cases[] = {
-      {"60", 60},     {" 60 ", 60},     {"６０", 60},      {"-0.5", -0.5},  {"+5", 5},    {"＋５", 5},
-      {"－１．５", -1.5}, {".5", 0.5},    {"1e3", 1000},     {"　７　", 7},   {"", {}},     {" ", {}},
-      {"60abc", {}},  {"12点", {}},     {"約12", {}},      {"abc", {}},     {"1 2", {}},  {"+-3", {}},
-      {"++3", {}},    {"-", {}},        {"+", {}},         {".", {}},       {"1e999", {}}, {"inf", {}},
-      {"nan", {}},    {"1,234", {}},    {"&H10", {}},
+      {"60", 60},   {" 60 ", 60},  {"６０", 60},  {"-0.5", -0.5}, {"+5", 5},     {"＋５", 5},   {"－１．５", -1.5},
+      {".5", 0.5},  {"1e3", 1000}, {"　７　", 7}, {"", {}},       {" ", {}},     {"60abc", {}}, {"12点", {}},
+      {"約12", {}}, {"abc", {}},   {"1 2", {}},   {"+-3", {}},    {"++3", {}},   {"-", {}},     {"+", {}},
+      {".", {}},    {"1e999", {}}, {"inf", {}},   {"nan", {}},    {"1,234", {}}, {"&H10", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(BoxNumber(c.text), c.value) << '"' << c.text << '"';
 }
@@ -170,11 +200,22 @@ TEST(RoundTest, RoundsHalfToEvenWithinRange) {
     std::optional<int16_t> expected;
   };
   const Case16 cases16[] = {
-      {2.5, 2},          {3.5, 4},           {-2.5, -2},        {-3.5, -4},
-      {0.49999999999999994, 0}, {1.5000001, 2}, {-0.4, 0},
-      {32767.4, 32767},  {32767.5, std::nullopt}, {-32768.4, -32768},
-      {-32768.5, -32768}, {-32768.6, std::nullopt}, {1e10, std::nullopt},
-      {nan, std::nullopt}, {inf, std::nullopt}, {-inf, std::nullopt},
+      {2.5, 2},
+      {3.5, 4},
+      {-2.5, -2},
+      {-3.5, -4},
+      {0.49999999999999994, 0},
+      {1.5000001, 2},
+      {-0.4, 0},
+      {32767.4, 32767},
+      {32767.5, std::nullopt},
+      {-32768.4, -32768},
+      {-32768.5, -32768},
+      {-32768.6, std::nullopt},
+      {1e10, std::nullopt},
+      {nan, std::nullopt},
+      {inf, std::nullopt},
+      {-inf, std::nullopt},
   };
   for (const Case16& c : cases16) EXPECT_EQ(ToInt16(c.value), c.expected) << c.value;
 
@@ -183,9 +224,13 @@ TEST(RoundTest, RoundsHalfToEvenWithinRange) {
     std::optional<int32_t> expected;
   };
   const Case32 cases32[] = {
-      {2147483646.5, 2147483646}, {2147483647.5, std::nullopt},
-      {-2147483648.5, -2147483647 - 1}, {-2147483649.0, std::nullopt},
-      {40000.5, 40000}, {nan, std::nullopt}, {1e300, std::nullopt},
+      {2147483646.5, 2147483646},
+      {2147483647.5, std::nullopt},
+      {-2147483648.5, -2147483647 - 1},
+      {-2147483649.0, std::nullopt},
+      {40000.5, 40000},
+      {nan, std::nullopt},
+      {1e300, std::nullopt},
   };
   for (const Case32& c : cases32) EXPECT_EQ(ToInt32(c.value), c.expected) << c.value;
 }
@@ -203,10 +248,18 @@ TEST(NumberTextTest, GeneralText) {
     const char* text;
   };
   const Case cases[] = {
-      {1e7f, "1E+07"},     {12345678.f, "1.234568E+07"}, {1 / 3.f, "0.3333333"},
-      {72.5f, "72.5"},     {0.f, "0"},                   {-1e30f, "-1E+30"},
-      {100.f, "100"},      {0.1f, "0.1"},                {1234567.f, "1234567"},
-      {0.0001f, "0.0001"}, {0.00001f, "1E-05"},          {-2.5f, "-2.5"},
+      {1e7f, "1E+07"},
+      {12345678.f, "1.234568E+07"},
+      {1 / 3.f, "0.3333333"},
+      {72.5f, "72.5"},
+      {0.f, "0"},
+      {-1e30f, "-1E+30"},
+      {100.f, "100"},
+      {0.1f, "0.1"},
+      {1234567.f, "1234567"},
+      {0.0001f, "0.0001"},
+      {0.00001f, "1E-05"},
+      {-2.5f, "-2.5"},
   };
   for (const Case& c : cases) EXPECT_EQ(GeneralText(c.value), c.text) << c.text;
 }
@@ -270,7 +323,10 @@ TEST(ToHalfWidthTest, ConvertsByTable) {
       {"ヰヱ", "ヰヱ"},
       {"①Ⅰ㈱漢字", "①Ⅰ㈱漢字"},
       {"ひらがな¥ｱ", "ひらがな¥ｱ"},
-      {"a\xFF" "Ａ", "a\xFF" "A"},
+      {"a\xFF"
+       "Ａ",
+       "a\xFF"
+       "A"},
   };
   for (const Case& c : cases) EXPECT_EQ(ToHalfWidth(c.in), c.out) << c.in;
 }
@@ -289,8 +345,7 @@ TEST(TrimTest, RemovesOnlyBlanksAtEnds) {
     const char* out;
   };
   const Case cases[] = {
-      {"  a b  ", "a b"}, {"   ", ""},       {"", ""},
-      {"\ta\t", "\ta\t"}, {"　a　", "　a　"}, {"x", "x"},
+      {"  a b  ", "a b"}, {"   ", ""}, {"", ""}, {"\ta\t", "\ta\t"}, {"　a　", "　a　"}, {"x", "x"},
   };
   for (const Case& c : cases) EXPECT_EQ(Trim(c.in), c.out) << c.in;
 }
