@@ -14,9 +14,9 @@ using ui::Buttons;
 using ui::Icon;
 
 ui::FileDialogSpec Titled(const char* title) {
-  ui::FileDialogSpec spec;
-  spec.title = title;
-  return spec;
+  ui::FileDialogSpec request;
+  request.title = title;
+  return request;
 }
 
 TEST(FakeHostTest, WhatTheScriptDoesNotAnswerFailsTheTest) {
