@@ -104,9 +104,17 @@ void CellEditor::Grid1_GotFocus() {
   // The commit's own message boxes give the focus back to the grid while
   // the commit runs; that arrival is not a new one.
   if (committing_) return;
+  auto& m = app_.frmMain;
+  // A click on the grid during an edit (no key has ended it) ends it as
+  // Enter does; the click then makes its own cell current.
+  const bool clicked =
+      EditKey == 0 && EditMode != 0 && !seedPending_ && !composition_.Active() && m.GText1.Visible.get();
+  if (clicked) {
+    EditText = m.txtInput.Text.get();
+    EditKey = vk::Return;
+  }
   seedPending_ = false;
   if (composition_.Active()) composition_.GiveUp();
-  auto& m = app_.frmMain;
   m.GText1.Visible = false;
   m.txtInput.Text = EditText;
   const int key = EditKey, shift = EditShift;
@@ -115,7 +123,7 @@ void CellEditor::Grid1_GotFocus() {
   if (InputLineKeyAction(key, EditMode) == EditKeyAction::Commit) {
     FlagScope scope(committing_);
     if (!CommitCellEntry(app_, m.txtInput.Text.get())) return;  // refused: the line keeps the text
-    MoveAfterCommit(app_, key, shift);
+    if (!clicked) MoveAfterCommit(app_, key, shift);
   }
   resetEdit();
 }
