@@ -105,6 +105,8 @@ class CellEditor : public ui::GridEvents {
   void mirrorOverlay();
   void placeOverlay();
   void resetEdit();
+  // Ends the open edit, the cursor where it is, writing nothing more.
+  void endWithoutEntry();
 
   App& app_;
   int lastKeyCode_ = 0;  // the key whose character the next KeyPress brings

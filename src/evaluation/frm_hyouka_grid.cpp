@@ -297,8 +297,9 @@ void FrmHyouka::gridGotFocus(GridPage p) {
 
 bool FrmHyouka::commitOpenEdit(GridPage p) {
   if (p.composition.Active()) {
-    // What an input method has composed on the grid is the entry; with
-    // nothing of it committed the cell keeps its text.
+    // What an input method has composed on the grid is the entry, as it
+    // hands it over; with nothing handed over the cell keeps its text.
+    app_.host.FinishComposition();
     p.input.Text = p.composition.Take();
     if (p.input.Text.get().empty()) {
       finishEdit(p, false);

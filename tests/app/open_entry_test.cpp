@@ -22,6 +22,7 @@
 #include "printing/frm_print.h"
 #include "settings/frm_settei.h"
 #include "support/recording_canvas.h"
+#include "ui/text.h"
 
 namespace krv::test {
 namespace {
@@ -360,6 +361,89 @@ TEST_F(OpenEntry, LeavingAsksAboutTheEntryAndSavesIt) {
     other.s.DataFileName = Work();
     ASSERT_EQ(LoadData2(other, 1), 1);
     EXPECT_EQ(other.s.Student[other.s.RowIdx[1]].Simei, kEntry);
+  }
+}
+
+// A command during an input method's composition takes what is being
+// composed as the input method hands it over: fcitx5 commits its pre-edit
+// (the commit string of one input-method event, the pre-edit emptied) to
+// the control with the focus. Where nothing is handed over, the cell keeps
+// its text; in an F2 edit the part already confirmed is kept.
+TEST_F(OpenEntry, ACommandDuringACompositionTakesWhatTheInputMethodHandsOver) {
+  struct Case {
+    const char* name;
+    bool mark;              // the first mark, else the name
+    bool f2;                // composed in the input line of an F2 edit, else on the grid
+    const char* confirmed;  // committed before the command (on the grid)
+    const char* preedit;
+    bool handedOver;
+    const char* expected;  // the name, or the mark as text
+  };
+  const Case cases[] = {
+      {"name composed, handed over", false, false, "", "かと", true, "かと"},
+      {"name composed, kept back", false, false, "", "かと", false, "青木"},
+      {"name partly confirmed", false, false, "山田", "たろう", true, "山田たろう"},
+      {"name partly confirmed, kept back", false, false, "山田", "たろう", false, "山田"},
+      {"mark composed", true, false, "", "８５", true, "85"},
+      {"mark composed, kept back", true, false, "", "８５", false, "70"},
+      {"F2, handed over", false, true, "", "かと", true, "青木かと"},
+      {"F2, kept back", false, true, "", "かと", false, "青木"},
+  };
+  struct Way {
+    const char* name;
+    std::function<void(App&)> run;
+    bool saves;
+  };
+  const Way ways[] = {
+      {"toolbar save", [](App& a) { PressButton(a.frmMain.ToolBar1, "Save"); }, true},
+      {"sort button", [](App& a) { PressButton(a.frmMain.ToolBar1, "SortO"); }, false},
+      {"close box, yes",
+       [](App& a) {
+         MainForm_Unload(a, DataFileHooks{OpenStartupFile, ClosingPrompt, CloseOpenFiles});
+       },
+       true},
+  };
+  for (const Way& way : ways) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(way.name) + ": " + c.name);
+      auto run = Start();
+      App& a = *run->app;
+      auto& m = a.frmMain;
+      int col = 4;
+      for (int k = 0; k < a.s.ColCount; ++k)
+        if (c.mark && a.s.ColMap[k] == ColItem(0, 0, 1)) col = k;
+      m.Grid1.Select(2, col, 2, col);
+      if (c.f2) {
+        int f2 = vk::F2;
+        m.Grid1.events->KeyDown(f2, 0);
+        ASSERT_EQ(run->focus.current, Focus::Input);
+        m.txtInput.Composition(c.preedit);
+        run->host.onFinishComposition = [&m, &c] {
+          if (c.handedOver) m.txtInput.ReplaceSel(c.preedit);
+          m.txtInput.Composition("");
+        };
+      } else {
+        if (*c.confirmed) m.Grid1.events->Composition(c.confirmed, "");
+        m.Grid1.events->Composition("", c.preedit);
+        run->host.onFinishComposition = [&m, &c] { m.Grid1.events->Composition(c.handedOver ? c.preedit : "", ""); };
+      }
+      ASSERT_TRUE(Editor(a)->IsEditing());
+      run->host.answers = {ui::Answer::Yes};
+      way.run(a);
+      run->host.answers.clear();
+      EXPECT_EQ(run->host.compositionsFinished, 1);
+      EXPECT_FALSE(Editor(a)->IsEditing());
+      const StudentRec& student = a.s.Student[run->slot];
+      EXPECT_EQ(c.mark ? ui::PlainNumberText(student.Score[0][0][1]) : student.Simei, c.expected);
+      if (!way.saves) continue;
+      FakeHost otherHost;
+      App other(otherHost);
+      FreshSheet(other);
+      other.s.DataFileName = Work();
+      ASSERT_EQ(LoadData2(other, 1), 1);
+      const StudentRec& saved = other.s.Student[other.s.RowIdx[1]];
+      EXPECT_EQ(c.mark ? ui::PlainNumberText(saved.Score[0][0][1]) : saved.Simei, c.expected);
+    }
   }
 }
 

@@ -138,6 +138,25 @@ TEST_F(HyoukaTest, EachRunTakesTheEntryStillOpenOnItsGrid) {
   }
 }
 
+// 実行 during a composition on the grid takes it as the input method hands it
+// over (fcitx5 commits its pre-edit); with nothing handed over the cell
+// keeps its value.
+TEST_F(HyoukaTest, ARunDuringACompositionTakesWhatTheInputMethodHandsOver) {
+  for (bool handedOver : {true, false}) {
+    h.HtValue[0][2] = 60;
+    RunDialog([&](Dialog& d) {
+      focus.Move(DialogFocus::Grid1);
+      d.Grid1.Select(2, 2, 2, 2);
+      d.Grid1.events->Composition("", "６５");
+      host.onFinishComposition = [&] { d.Grid1.events->Composition(handedOver ? "６５" : "", ""); };
+      d.cmdHt.Click();
+      host.onFinishComposition = nullptr;
+    });
+    EXPECT_EQ(s.HyoukaCmd, 1);
+    EXPECT_EQ(h.HtValue[0][2], handedOver ? 65.0f : 60.0f) << handedOver;
+  }
+}
+
 TEST_F(HyoukaTest, ClosingStoresTheShownPageWithoutAnEvaluation) {
   RunDialog([&](Dialog& d) {
     Tab(d, 2);
