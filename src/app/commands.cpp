@@ -8,7 +8,6 @@
 #include "app/help.h"
 #include "editing/block_menu.h"
 #include "editing/clipboard.h"
-#include "editing/commit.h"
 #include "editing/editing.h"
 #include "editing/paste.h"
 #include "editing/sort.h"
@@ -27,6 +26,7 @@
 #include "settings/settei_command.h"
 #include "settings/toolbar1.h"
 #include "sheet/app.h"
+#include "sheet/open_entry.h"
 #include "sheet/sync.h"
 #include "sheet/view_menu.h"
 
@@ -80,7 +80,7 @@ template <class... Args>
 void commitEntryFirst(App& app, std::function<void(Args...)>& command, void (*refused)(App&) = nullptr) {
   if (!command) return;
   command = [&app, refused, run = std::move(command)](Args... args) {
-    if (CommitOpenEdit(app)) return run(args...);
+    if (OpenEntryCommitted(app)) return run(args...);
     if (refused) refused(app);
   };
 }

@@ -6,11 +6,11 @@
 
 #include "app/help.h"
 #include "app/splash.h"
-#include "editing/commit.h"
 #include "files/recent_files.h"
 #include "sheet/app.h"
 #include "sheet/config.h"
 #include "sheet/init.h"
+#include "sheet/open_entry.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
 #include "sheet/view_menu.h"
@@ -134,7 +134,7 @@ void MainForm_Load(App& app, const std::vector<std::string>& args, const DataFil
 bool MainForm_Unload(App& app, const DataFileHooks& files) {
   FrmMain& m = app.frmMain;
   // An entry still open is part of the sheet the prompt asks about.
-  if (!CommitOpenEdit(app) || (files.closingPrompt && !files.closingPrompt(app))) {
+  if (!OpenEntryCommitted(app) || (files.closingPrompt && !files.closingPrompt(app))) {
     m.MarkLoaded(true);
     return false;
   }

@@ -45,7 +45,9 @@ class CellEditor : public ui::GridEvents {
   }
 
   // Every arrival of the focus on the grid: commits the entry that an
-  // ending key handed over, discards any other, resets the edit state.
+  // ending key handed over, or that a click on the grid ends (without the
+  // move: the click chooses the cell); discards it after Esc; resets the
+  // edit state.
   void Grid1_GotFocus();
   void Grid1_KeyDown(int& keyCode, int shift);
   // A typed character or an input method's composed text; starts a typed
@@ -103,6 +105,8 @@ class CellEditor : public ui::GridEvents {
   void mirrorOverlay();
   void placeOverlay();
   void resetEdit();
+  // Ends the open edit, the cursor where it is, writing nothing more.
+  void endWithoutEntry();
 
   App& app_;
   int lastKeyCode_ = 0;  // the key whose character the next KeyPress brings

@@ -104,9 +104,17 @@ void CellEditor::Grid1_GotFocus() {
   // The commit's own message boxes give the focus back to the grid while
   // the commit runs; that arrival is not a new one.
   if (committing_) return;
+  auto& m = app_.frmMain;
+  // A click on the grid during an edit (no key has ended it) ends it as
+  // Enter does; the click then makes its own cell current.
+  const bool clicked =
+      EditKey == 0 && EditMode != 0 && !seedPending_ && !composition_.Active() && m.GText1.Visible.get();
+  if (clicked) {
+    EditText = m.txtInput.Text.get();
+    EditKey = vk::Return;
+  }
   seedPending_ = false;
   if (composition_.Active()) composition_.GiveUp();
-  auto& m = app_.frmMain;
   m.GText1.Visible = false;
   m.txtInput.Text = EditText;
   const int key = EditKey, shift = EditShift;
@@ -115,7 +123,7 @@ void CellEditor::Grid1_GotFocus() {
   if (InputLineKeyAction(key, EditMode) == EditKeyAction::Commit) {
     FlagScope scope(committing_);
     if (!CommitCellEntry(app_, m.txtInput.Text.get())) return;  // refused: the line keeps the text
-    MoveAfterCommit(app_, key, shift);
+    if (!clicked) MoveAfterCommit(app_, key, shift);
   }
   resetEdit();
 }
@@ -123,15 +131,32 @@ void CellEditor::Grid1_GotFocus() {
 bool CellEditor::CommitOpenEdit() {
   if (!IsEditing()) return true;
   auto& m = app_.frmMain;
+  // What an input method is still composing belongs to the entry: it is
+  // taken as the input method hands it over (its events land here, on the
+  // grid's composition or in the input line, before this goes on).
+  const bool composing = composition_.Active() || !preedit_.empty();
+  if (composing) app_.host.FinishComposition();
   // The entry as far as it has come: the input line's text (which also holds
   // what an input method has composed on the grid), or the first keys of an
   // edit whose input line has not got the focus yet.
   std::string entry = m.txtInput.Text.get();
   if (seedPending_) entry = EditMode == 1 ? seed_ : m.Grid1.Text() + seed_;
+  // A composition the input method did not hand over leaves the cell as it
+  // was, rather than empty.
+  if (composing && entry.empty()) {
+    endWithoutEntry();
+    return true;
+  }
   {
     FlagScope scope(committing_);
     if (!CommitCellEntry(app_, entry)) return false;  // refused: the edit stays open
   }
+  endWithoutEntry();
+  return true;
+}
+
+void CellEditor::endWithoutEntry() {
+  auto& m = app_.frmMain;
   seedPending_ = false;
   if (composition_.Active()) composition_.GiveUp();
   seed_.clear();
@@ -141,7 +166,6 @@ bool CellEditor::CommitOpenEdit() {
   m.GText1.Text = std::string();
   resetEdit();
   m.Grid1.SetFocus();  // finds no ending key: nothing more is written
-  return true;
 }
 
 bool CommitOpenEdit(App& app) {

@@ -15,6 +15,7 @@ void InstallEditing(App& app) {
   CellEditor* e = editor.get();
   m.Grid1.events = e;
   m.Grid1Handler = std::move(editor);
+  app.commitOpenEntry = [e] { return e->CommitOpenEdit(); };
 
   m.txtInput.GotFocus = [e] { e->txtInput_GotFocus(); };
   m.txtInput.LostFocus = [e] { e->txtInput_LostFocus(); };

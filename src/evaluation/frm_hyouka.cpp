@@ -381,7 +381,10 @@ void FrmHyouka::SetDt2BufG(int term) {
   KtSet();
 }
 
+// A run takes what its page's grid shows: an entry still open there is
+// committed first, and a value refused stops the run.
 void FrmHyouka::cmdHt_Click() {
+  if (!commitOpenEdit(page1())) return resumeEdit(page1());
   SetDt2Buf1(0);
   app_.s.HyoukaCmd = kCmdHyoutei;
   Unload();
@@ -394,6 +397,7 @@ void FrmHyouka::cmdKojin_Click() {
 }
 
 void FrmHyouka::cmdKanten_Click() {
+  if (!commitOpenEdit(page2())) return resumeEdit(page2());
   SetDt2Buf1(2);
   app_.s.HyoukaCmd = kCmdKanten;
   Unload();

@@ -197,6 +197,14 @@ class FrmHyouka : public ui::Form {
   void gridKeyPress(GridPage p, std::string& text);
   void gridKeyUp(GridPage p, int& keyCode);
   void gridGotFocus(GridPage p);
+  // Writes the entry handed over (EditKey Enter or Tab; the cursor then
+  // moves by that key when `move`), or discards it; ends the edit.
+  void finishEdit(GridPage p, bool move);
+  // Commits an edit still open on the grid as Enter commits it, without the
+  // move. False when its value cell refuses the text (a message said so).
+  bool commitOpenEdit(GridPage p);
+  // Gives the focus back to an edit whose entry was refused, as it stands.
+  void resumeEdit(GridPage p);
   void inputGotFocus(GridPage p);
   void inputKeyDown(GridPage p, int& keyCode, int shift);
   // Enter, Tab or Esc ending the edit with the input line's text; false (the
@@ -232,6 +240,7 @@ class FrmHyouka : public ui::Form {
   // edit begun by typing starts with: a key pressed before the previous
   // one was released is not lost.
   std::string typedOnGrid_, typedSeed_;
+  bool resuming_ = false;  // the input line gets the focus back with its text
 };
 
 // The evaluation dialog of this run. It is made once and starts afresh from

@@ -4,6 +4,7 @@
 // into the cell as typed, keep the "合計" row's total up to date and move the
 // cursor, anything else writes nothing. The record is not touched here.
 #include <string>
+#include <utility>
 
 #include "editing/overlay.h"
 #include "evaluation/frm_hyouka.h"
@@ -156,6 +157,7 @@ void FrmHyouka::gridMouseDown(GridPage p) {
 }
 
 void FrmHyouka::gridClick(GridPage p) {
+  resuming_ = false;
   EditMode = 2;
   p.input.SetFocus();
 }
@@ -210,6 +212,7 @@ void FrmHyouka::gridKeyUp(GridPage p, int& keyCode) {
   std::string typed = std::move(typedOnGrid_);
   typedOnGrid_.clear();
   if (!startsTypedEdit(keyCode)) return;
+  resuming_ = false;
   typedSeed_ = std::move(typed);
   EditMode = 1;
   p.input.SetFocus();
@@ -220,9 +223,15 @@ void FrmHyouka::placeOverlay(GridPage p) { PlaceOverCurrentCell(p.grid, p.overla
 // The input line receives the focus: the overlay is laid over the current
 // cell, and both are seeded by the way the edit began.
 void FrmHyouka::inputGotFocus(GridPage p) {
+  placeOverlay(p);
+  if (std::exchange(resuming_, false)) {
+    // Back to an edit whose entry was refused: it goes on as it stands.
+    p.overlay.Text = p.input.Text.get();
+    p.overlay.Visible = true;
+    return;
+  }
   // Text composed on the grid goes on in the input line when it is clicked.
   if (p.composition.Active()) typedSeed_ = p.composition.Take();
-  placeOverlay(p);
   p.overlay.Text = std::string();
   p.overlay.Visible = true;
   switch (EditMode) {
@@ -272,6 +281,45 @@ bool FrmHyouka::endEdit(GridPage p, int keyCode, int shift) {
 
 // The commit, whenever the grid gets the focus.
 void FrmHyouka::gridGotFocus(GridPage p) {
+  resuming_ = false;
+  if (EditKey == 0 && EditMode != 0 && p.overlay.Visible.get()) {
+    // A click on the grid during an edit ends it as Enter does, but leaves
+    // the choice of the cell to the click. A value cell that refuses the
+    // text keeps the edit open, and the click is not taken.
+    if (!commitOpenEdit(p)) {
+      p.grid.RefuseClick();
+      resumeEdit(p);
+    }
+    return;
+  }
+  finishEdit(p, true);
+}
+
+bool FrmHyouka::commitOpenEdit(GridPage p) {
+  if (p.composition.Active()) {
+    // What an input method has composed on the grid is the entry, as it
+    // hands it over; with nothing handed over the cell keeps its text.
+    app_.host.FinishComposition();
+    p.input.Text = p.composition.Take();
+    if (p.input.Text.get().empty()) {
+      finishEdit(p, false);
+      return true;
+    }
+    EditMode = 1;
+  } else if (EditMode == 0 || !p.overlay.Visible.get()) {
+    return true;
+  }
+  if (!endEdit(p, kEnter, 0)) return false;
+  finishEdit(p, false);
+  return true;
+}
+
+void FrmHyouka::resumeEdit(GridPage p) {
+  resuming_ = true;
+  p.input.SetFocus();
+}
+
+void FrmHyouka::finishEdit(GridPage p, bool move) {
   ui::Grid& g = p.grid;
   p.composition.GiveUp();
   p.overlay.Visible = false;
@@ -281,7 +329,9 @@ void FrmHyouka::gridGotFocus(GridPage p) {
     g.SetText(p.input.Text.get());
     if (g.Col() == 2 && g.Row() >= 1 && g.Row() <= count && (method == 1 || method == 2) && count + 1 < g.Rows())
       writeTotal(g, count);
-    if (EditKey == kTab) {
+    if (!move) {
+      // The cursor stays on the cell written.
+    } else if (EditKey == kTab) {
       if (EditShift == 0 && g.Col() < g.Cols() - 1) g.SetCol(g.Col() + 1);
       if (EditShift == 1 && g.Col() > 1) g.SetCol(g.Col() - 1);
     } else {

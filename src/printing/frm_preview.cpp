@@ -8,6 +8,7 @@
 #include "printing/printer_setup.h"
 #include "printing/printing_commands.h"
 #include "sheet/app.h"
+#include "sheet/open_entry.h"
 
 namespace krv {
 
@@ -39,10 +40,12 @@ FrmPreview::FrmPreview(App& app) : ui::Form("frmPreview"), app_(app) {
     row[i]->Width = kButtonWidth;
     row[i]->Height = kButtonHeight;
   }
-  cmdNext.Click = [this] { cmdNext_Click(); };
-  cmdBack.Click = [this] { cmdBack_Click(); };
-  cmdPrint.Click = [this] { cmdPrint_Click(); };
-  cmdPrinter.Click = [this] { cmdPrinter_Click(); };
+  // The buttons that draw or print the sheet commit an entry still open in
+  // the main window first.
+  cmdNext.Click = SheetCommand(app, [this] { cmdNext_Click(); });
+  cmdBack.Click = SheetCommand(app, [this] { cmdBack_Click(); });
+  cmdPrint.Click = SheetCommand(app, [this] { cmdPrint_Click(); });
+  cmdPrinter.Click = SheetCommand(app, [this] { cmdPrinter_Click(); });
   cmdClose.Click = [this] { cmdClose_Click(); };
 }
 

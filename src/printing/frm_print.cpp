@@ -12,6 +12,7 @@
 #include "sheet/app.h"
 #include "sheet/dialog_position.h"
 #include "sheet/message.h"
+#include "sheet/open_entry.h"
 #include "ui/text.h"
 
 namespace krv {
@@ -72,8 +73,10 @@ FrmPrint::FrmPrint(App& app) : ui::Form("frmPrint"), app_(app) {
   cmdPrinterSet.Caption = "ﾌﾟﾘﾝﾀ設定";
   cmdCancel.Caption = "ｷｬﾝｾﾙ";
   cmdCancel.Cancel = true;
-  cmdPrint.Click = [this] { cmdPrint_Click(); };
-  cmdPreview.Click = [this] { cmdPreview_Click(); };
+  // Printing and previewing read the sheet: an entry still open in the main
+  // window is committed first.
+  cmdPrint.Click = SheetCommand(app, [this] { cmdPrint_Click(); });
+  cmdPreview.Click = SheetCommand(app, [this] { cmdPreview_Click(); });
   cmdPrinterSet.Click = [this] { cmdPrinterSet_Click(); };
   cmdCancel.Click = [this] { cmdCancel_Click(); };
   StatusBar1.Panels = {&StatusPanel1};

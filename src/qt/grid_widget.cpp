@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "qt/fonts.h"
 #include "qt/grid_accessible.h"
@@ -255,6 +256,11 @@ void GridWidget::keyReleaseEvent(QKeyEvent* event) {
 // --- mouse
 
 void GridWidget::mousePressEvent(QMouseEvent* event) {
+  dropRelease_ = std::exchange(clickRefused_, false);
+  if (dropRelease_) {
+    event->accept();
+    return;
+  }
   if (preeditOpen_) cancelComposition();
   const QPoint p = event->position().toPoint();
   const int32_t x = ToTwipsX(p.x()), y = ToTwipsY(p.y());
@@ -274,6 +280,10 @@ void GridWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void GridWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (std::exchange(dropRelease_, false)) {
+    event->accept();
+    return;
+  }
   if (event->button() == Qt::LeftButton) grid_.EndDrag();
   const QPoint p = event->position().toPoint();
   const int32_t x = ToTwipsX(p.x()), y = ToTwipsY(p.y());
@@ -308,6 +318,9 @@ void GridWidget::focusInEvent(QFocusEvent* event) {
   if (focusReported_) return;
   focusReported_ = true;
   if (grid_.events) grid_.events->GotFocus();
+  // The handler may refuse the click on its way (the edit it ends keeps an
+  // entry its cell does not take).
+  clickRefused_ = grid_.TakeRefusedClick() && event->reason() == Qt::MouseFocusReason;
 }
 
 void GridWidget::focusOutEvent(QFocusEvent* event) {

@@ -145,6 +145,8 @@ class GridWidget : public QAbstractScrollArea {
   bool focusReported_ = false;  // GotFocus told, LostFocus not yet
   bool preeditOpen_ = false;    // an input method is composing on the grid
   bool cancelling_ = false;     // what the input method commits now is dropped
+  bool clickRefused_ = false;   // the click that brought the focus is not taken
+  bool dropRelease_ = false;    // the release of a click not taken
   // Laid-out cell texts per font, dropped whole when it grows past the bound.
   static constexpr size_t kMaxCachedTexts = 20000;
   TextCache textCache_;

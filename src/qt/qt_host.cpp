@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -218,6 +219,15 @@ void QtHost::ShowModeless(ui::Form& form, ui::Form* owner) {
 void QtHost::Sleep(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 
 void QtHost::DoEvents() { QCoreApplication::processEvents(); }
+
+void QtHost::FinishComposition() {
+  // fcitx5 hands its pre-edit over on a reset and ignores the commit; other
+  // input methods commit it when asked to, and then have nothing left for
+  // the reset.
+  QInputMethod* method = QGuiApplication::inputMethod();
+  method->commit();
+  method->reset();
+}
 
 namespace {
 

@@ -53,6 +53,7 @@ class QtHost : public ui::Host {
   void ShowModal(ui::Form& form, ui::Form* owner) override;
   void ShowModeless(ui::Form& form, ui::Form* owner) override;
   void DoEvents() override;
+  void FinishComposition() override;
   std::optional<std::string> OpenFileDialog(const ui::FileDialogSpec& request) override;
   std::optional<std::string> SaveFileDialog(const ui::FileDialogSpec& request) override;
   bool ChooseFont(ui::Font& font) override;

@@ -2,6 +2,7 @@
 // services. One instance; tests make a fresh one with a fake host.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -35,6 +36,10 @@ struct App {
   std::string HelpFile;
   // How many hourglass guards are held (sheet/hourglass.h).
   int hourglassDepth = 0;
+  // Commits the entry still being typed into the sheet grid, as Enter
+  // commits it; installed by the cell editor. Every command reaches it
+  // through sheet/open_entry.h.
+  std::function<bool()> commitOpenEntry;
 
   // The subsystems' dialogs, each made at its first use (FormT(App&)) and kept
   // for the whole run. Destroyed before the main window.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/signal.h"
@@ -237,6 +238,11 @@ class Grid {
   void SetFocus() {
     if (onFocusRequest) onFocusRequest();
   }
+  // A click that brought the focus to the grid is refused by the focus
+  // handler (the edit it would end keeps an entry its cell does not take):
+  // the view then drops that click, press and release.
+  void RefuseClick() { clickRefused_ = true; }
+  bool TakeRefusedClick() { return std::exchange(clickRefused_, false); }
 
   // Keeps the current cell in sight by moving TopRow / LeftCol.
   void ShowCell(int row, int col);
@@ -310,6 +316,7 @@ class Grid {
   Font font_;
   bool fillRepeat_ = false;
   bool redraw_ = true;
+  bool clickRefused_ = false;
   unsigned pending_ = 0;
   Drag drag_ = Drag::None;
 };

@@ -86,6 +86,13 @@ class Host {
   // Lets the window system handle waiting events (paints, clicks).
   virtual void DoEvents() = 0;
 
+  // Has the input method hand over what it is composing, as it does when a
+  // program asks for it (some input methods commit their pre-edit when
+  // asked to commit, others when reset), and end the composition. What it
+  // hands over reaches the control with the focus as input-method events
+  // before this returns; one that hands over nothing leaves nothing.
+  virtual void FinishComposition() = 0;
+
   // Page orientation of the default printer: 1 portrait, 2 landscape;
   // portrait when no printer is installed.
   virtual int PrinterOrientation() = 0;

@@ -1,9 +1,11 @@
-// An entry still being typed is part of the sheet for every command of the
-// main window: each menu item, toolbar button, the binder list and the close
-// box commits it as Enter does before it runs, and does not run at all when
-// the entry is refused.
+// An entry still being typed is part of the sheet for every command of every
+// window: each menu item, toolbar button, the binder list, the close box and
+// the buttons of the modeless windows beside the sheet (the print dialog, the
+// preview) commits it as Enter does before it runs, and does not run at all
+// when the entry is refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -16,7 +18,11 @@
 #include "files/data_file_fixture.h"
 #include "files/file_menu.h"
 #include "files/startup_file.h"
+#include "printing/frm_preview.h"
+#include "printing/frm_print.h"
 #include "settings/frm_settei.h"
+#include "support/recording_canvas.h"
+#include "ui/text.h"
 
 namespace krv::test {
 namespace {
@@ -27,12 +33,63 @@ const std::set<std::string> kLeaveEntryOpen = {
     "mnuHelpContents", "mnuHelpSearch", "mnuHP", "mnuUsersHP", "mnuHelpAbout", "mnuFileMRUClr",
 };
 
+// The buttons of the modeless windows that read nothing of the sheet:
+// printer setup and closing.
+const std::set<std::string> kButtonsLeavingEntryOpen = {
+    "frmPrint.cmdPrinterSet",
+    "frmPrint.cmdCancel",
+    "frmPreview.cmdClose",
+};
+
 const std::string kEntry = "yamada";
 
 struct Command {
   std::string name;  // the item's name and caption, the button's key, or the control
   std::function<void(App&)> run;
+  // Opens the window whose button the command is, before the entry is typed;
+  // a preview draws on `paper`.
+  std::function<void(App&, ui::PictureCanvas& paper)> open = nullptr;
 };
+
+// The modeless windows that stay open beside the sheet, each opened as its
+// command opens it (without the commit, which comes with the typing after).
+struct ModelessWindow {
+  std::function<ui::Form&(App&)> form;
+};
+const ModelessWindow kModeless[] = {
+    {[](App& a) -> ui::Form& { return a.Dialog<FrmPrint>(); }},
+    {[](App& a) -> ui::Form& { return a.Dialog<FrmPreview>(); }},
+};
+
+std::vector<ui::Control*> ControlsOf(ui::Form& form) {
+  if (auto* print = dynamic_cast<FrmPrint*>(&form)) return print->Controls();
+  return static_cast<FrmPreview&>(form).Controls();
+}
+
+// Every command button of the modeless windows, by the window's name and
+// the button's.
+void CollectButtons(App& probe, std::vector<Command>& commands, std::vector<Command>& leaving) {
+  for (const ModelessWindow& w : kModeless) {
+    ui::Form& form = w.form(probe);
+    const std::vector<ui::Control*> controls = ControlsOf(form);
+    for (size_t i = 0; i < controls.size(); ++i) {
+      auto* button = dynamic_cast<ui::CommandButton*>(controls[i]);
+      if (!button || !button->Click) continue;
+      const std::string name = form.Name + "." + button->Name;
+      Command c{name + " " + button->Caption.get(),
+                [w, i](App& a) { static_cast<ui::CommandButton*>(ControlsOf(w.form(a))[i])->Click(); },
+                [w](App& a, ui::PictureCanvas& paper) {
+                  ui::Form& f = w.form(a);
+                  if (auto* preview = dynamic_cast<FrmPreview*>(&f)) preview->Paper = &paper;
+                  a.host.ShowModeless(f, &a.frmMain);
+                  f.ScaleWidth = 12000;
+                  f.ScaleHeight = 9000;
+                  f.Form_Resize();
+                }};
+      (kButtonsLeavingEntryOpen.count(name) ? leaving : commands).push_back(std::move(c));
+    }
+  }
+}
 
 ui::MenuItem& ItemAt(App& a, const std::vector<size_t>& path) {
   ui::MenuItem* item = a.frmMain.MenuBar[path[0]];
@@ -62,6 +119,7 @@ struct Program {
   EditingHost host;
   std::unique_ptr<App> app = std::make_unique<App>(host);
   FocusSim focus;
+  RecordingCanvas paper;
   int slot = 0;  // the record of the student whose name is typed
 };
 
@@ -142,8 +200,11 @@ class OpenEntry : public DataFileTest {
     commands.push_back({"close box", [](App& x) {
                           MainForm_Unload(x, DataFileHooks{OpenStartupFile, ClosingPrompt, CloseOpenFiles});
                         }});
-    ASSERT_GT(commands.size(), 80u);
-    ASSERT_EQ(leaving.size(), kLeaveEntryOpen.size());
+    const size_t mainCommands = commands.size();
+    CollectButtons(a, commands, leaving);
+    ASSERT_GT(mainCommands, 80u);
+    ASSERT_EQ(commands.size() - mainCommands, 6u);  // print, preview; next, first, print..., printer setup
+    ASSERT_EQ(leaving.size(), kLeaveEntryOpen.size() + kButtonsLeavingEntryOpen.size());
   }
 
   // Answers for whichever command runs: Yes to every question, so that each
@@ -166,6 +227,14 @@ class OpenEntry : public DataFileTest {
 
 bool Holds(const std::string& text) { return text.find(kEntry) != std::string::npos; }
 
+// Opens the command's window, then types the entry.
+void Prepare(Program& run, const Command& command) {
+  if (command.open) {
+    command.open(*run.app, run.paper);
+    run.host.shownForms.clear();
+  }
+}
+
 // The entry reached the sheet before the command ran: the record holds it,
 // or what the command did with it shows it (the save a prompt made, the
 // clipboard of a cut, the undo record of a paste over it).
@@ -184,6 +253,7 @@ TEST_F(OpenEntry, EveryCommandCommitsItFirst) {
     SCOPED_TRACE(command.name);
     auto run = Start();
     App& a = *run->app;
+    Prepare(*run, command);
     TypeEntry(*run);
     AnswerAnyCommand(run->host);
     command.run(a);
@@ -197,6 +267,12 @@ TEST_F(OpenEntry, EveryCommandCommitsItFirst) {
       continue;
     }
     EXPECT_TRUE(EntryReachedTheSheet(*run, ReadFile(Work())));
+    if (command.name.rfind("frmPrint.cmdPrint ", 0) == 0) {
+      // The page printed shows what was typed.
+      ASSERT_EQ(run->host.printJobs.size(), 1u);
+      const std::vector<std::string> texts = run->host.printJobs[0]->Texts(0);
+      EXPECT_NE(std::find(texts.begin(), texts.end(), kEntry), texts.end());
+    }
   }
 }
 
@@ -210,11 +286,13 @@ TEST_F(OpenEntry, ARefusedEntryStaysOpenAndNoCommandRuns) {
     a.s.Disp.ColLocked[4] = 1;  // the name column
     ASSERT_EQ(FileSave(a), 1);
     const std::string before = ReadFile(Work());
+    Prepare(*run, command);
     TypeEntry(*run);
     command.run(a);
     EXPECT_EQ(run->host.MessageTexts(), std::vector<std::string>{kColumnLockedText});
     EXPECT_TRUE(run->host.shownForms.empty());
     EXPECT_TRUE(run->host.fileDialogs.empty());
+    EXPECT_TRUE(run->host.printJobs.empty());
     EXPECT_TRUE(a.frmMain.IsLoaded());
     EXPECT_TRUE(Editor(a)->IsEditing());
     EXPECT_EQ(run->focus.current, Focus::Input);
@@ -239,6 +317,7 @@ TEST_F(OpenEntry, HelpAndTheRecentListsClearingLeaveItOpen) {
     SCOPED_TRACE(command.name);
     auto run = Start();
     App& a = *run->app;
+    Prepare(*run, command);
     TypeEntry(*run);
     command.run(a);
     EXPECT_TRUE(Editor(a)->IsEditing());
@@ -282,6 +361,89 @@ TEST_F(OpenEntry, LeavingAsksAboutTheEntryAndSavesIt) {
     other.s.DataFileName = Work();
     ASSERT_EQ(LoadData2(other, 1), 1);
     EXPECT_EQ(other.s.Student[other.s.RowIdx[1]].Simei, kEntry);
+  }
+}
+
+// A command during an input method's composition takes what is being
+// composed as the input method hands it over: fcitx5 commits its pre-edit
+// (the commit string of one input-method event, the pre-edit emptied) to
+// the control with the focus. Where nothing is handed over, the cell keeps
+// its text; in an F2 edit the part already confirmed is kept.
+TEST_F(OpenEntry, ACommandDuringACompositionTakesWhatTheInputMethodHandsOver) {
+  struct Case {
+    const char* name;
+    bool mark;              // the first mark, else the name
+    bool f2;                // composed in the input line of an F2 edit, else on the grid
+    const char* confirmed;  // committed before the command (on the grid)
+    const char* preedit;
+    bool handedOver;
+    const char* expected;  // the name, or the mark as text
+  };
+  const Case cases[] = {
+      {"name composed, handed over", false, false, "", "かと", true, "かと"},
+      {"name composed, kept back", false, false, "", "かと", false, "青木"},
+      {"name partly confirmed", false, false, "山田", "たろう", true, "山田たろう"},
+      {"name partly confirmed, kept back", false, false, "山田", "たろう", false, "山田"},
+      {"mark composed", true, false, "", "８５", true, "85"},
+      {"mark composed, kept back", true, false, "", "８５", false, "70"},
+      {"F2, handed over", false, true, "", "かと", true, "青木かと"},
+      {"F2, kept back", false, true, "", "かと", false, "青木"},
+  };
+  struct Way {
+    const char* name;
+    std::function<void(App&)> run;
+    bool saves;
+  };
+  const Way ways[] = {
+      {"toolbar save", [](App& a) { PressButton(a.frmMain.ToolBar1, "Save"); }, true},
+      {"sort button", [](App& a) { PressButton(a.frmMain.ToolBar1, "SortO"); }, false},
+      {"close box, yes",
+       [](App& a) {
+         MainForm_Unload(a, DataFileHooks{OpenStartupFile, ClosingPrompt, CloseOpenFiles});
+       },
+       true},
+  };
+  for (const Way& way : ways) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(way.name) + ": " + c.name);
+      auto run = Start();
+      App& a = *run->app;
+      auto& m = a.frmMain;
+      int col = 4;
+      for (int k = 0; k < a.s.ColCount; ++k)
+        if (c.mark && a.s.ColMap[k] == ColItem(0, 0, 1)) col = k;
+      m.Grid1.Select(2, col, 2, col);
+      if (c.f2) {
+        int f2 = vk::F2;
+        m.Grid1.events->KeyDown(f2, 0);
+        ASSERT_EQ(run->focus.current, Focus::Input);
+        m.txtInput.Composition(c.preedit);
+        run->host.onFinishComposition = [&m, &c] {
+          if (c.handedOver) m.txtInput.ReplaceSel(c.preedit);
+          m.txtInput.Composition("");
+        };
+      } else {
+        if (*c.confirmed) m.Grid1.events->Composition(c.confirmed, "");
+        m.Grid1.events->Composition("", c.preedit);
+        run->host.onFinishComposition = [&m, &c] { m.Grid1.events->Composition(c.handedOver ? c.preedit : "", ""); };
+      }
+      ASSERT_TRUE(Editor(a)->IsEditing());
+      run->host.answers = {ui::Answer::Yes};
+      way.run(a);
+      run->host.answers.clear();
+      EXPECT_EQ(run->host.compositionsFinished, 1);
+      EXPECT_FALSE(Editor(a)->IsEditing());
+      const StudentRec& student = a.s.Student[run->slot];
+      EXPECT_EQ(c.mark ? ui::PlainNumberText(student.Score[0][0][1]) : student.Simei, c.expected);
+      if (!way.saves) continue;
+      FakeHost otherHost;
+      App other(otherHost);
+      FreshSheet(other);
+      other.s.DataFileName = Work();
+      ASSERT_EQ(LoadData2(other, 1), 1);
+      const StudentRec& saved = other.s.Student[other.s.RowIdx[1]];
+      EXPECT_EQ(c.mark ? ui::PlainNumberText(saved.Score[0][0][1]) : saved.Simei, c.expected);
+    }
   }
 }
 

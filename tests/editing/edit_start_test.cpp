@@ -1,3 +1,7 @@
+#include <string>
+#include <vector>
+
+#include "editing/commit.h"
 #include "editing/undo_replay.h"
 #include "editing_fixture.h"
 #include "sheet/undo.h"
@@ -91,18 +95,31 @@ TEST_F(EditStartTest, ClickOnTheOverlaySwitchesArrowsToTheCaret) {
   EXPECT_EQ(focus.current, Focus::Input);
 }
 
-TEST_F(EditStartTest, ClickingAnotherCellDiscardsTheEntry) {
-  for (const char* first : {"8", "%", "&", "'", "("}) {
-    Goto(3, 8);
-    Key(first[0] >= '0' && first[0] <= '9' ? first[0] : '5', first[0] >= '0' && first[0] <= '9' ? 0 : 1, first);
-    ASSERT_TRUE(Editing()) << first;
-    focus.Move(Focus::Grid);  // the click gives the grid the focus
-    Goto(4, 9);
-    EXPECT_EQ(grid().TextMatrix(3, 8), "") << first;
-    EXPECT_EQ(editor().EditMode, 0);
-    EXPECT_FALSE(app->frmMain.GText1.Visible.get());
+// A click on another cell ends the edit as Enter would: the entry reaches its
+// own cell (also when its first character was %, &, ' or (), the cursor does
+// not move on its own, and the click then makes its cell current. In a locked
+// column the message is shown and nothing is written.
+TEST_F(EditStartTest, ClickingAnotherCellCommitsTheEntryFirst) {
+  for (bool locked : {false, true}) {
+    for (const char* first : {"8", "%", "&", "'", "("}) {
+      const std::string what = std::string(first) + (locked ? " locked" : "");
+      host.messages.clear();
+      grid().SetTextMatrix(3, 4, "");
+      sheet().Disp.ColLocked[sheet().ColMap[4]] = locked ? 1 : 0;
+      Goto(3, 4);
+      Key(first[0] >= '0' && first[0] <= '9' ? first[0] : '5', first[0] >= '0' && first[0] <= '9' ? 0 : 1, first);
+      ASSERT_TRUE(Editing()) << what;
+      focus.Move(Focus::Grid);  // the click gives the grid the focus
+      EXPECT_EQ(grid().Row(), 3) << what;
+      EXPECT_EQ(grid().Col(), 4) << what;
+      Goto(4, 9);
+      EXPECT_EQ(grid().TextMatrix(3, 4), locked ? "" : first) << what;
+      EXPECT_EQ(host.MessageTexts(), locked ? std::vector<std::string>{kColumnLockedText} : std::vector<std::string>{})
+          << what;
+      EXPECT_FALSE(Editing()) << what;
+      EXPECT_FALSE(app->frmMain.GText1.Visible.get()) << what;
+    }
   }
-  EXPECT_TRUE(sheet().UndoBuf[0].empty());
 }
 
 TEST_F(EditStartTest, FocusPutIntoTheInputLineDirectlyGoesBack) {

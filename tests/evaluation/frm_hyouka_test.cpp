@@ -100,6 +100,63 @@ TEST_F(HyoukaTest, EachRunButtonStoresItsPageAndAsksForItsEvaluation) {
   EXPECT_EQ(h.KtValue[2][1][0], 70.0f);  // the year end: the term is fixed there
 }
 
+// 実行 runs on what the page's grid shows: an entry typed without Enter is
+// committed first with Enter's check, and a value refused runs nothing.
+TEST_F(HyoukaTest, EachRunTakesTheEntryStillOpenOnItsGrid) {
+  struct Case {
+    int which;
+    const char* typed;
+    bool runs;
+  };
+  const Case cases[] = {{1, "65", true}, {1, "６５", true}, {1, "6x", false}, {2, "65", true}, {2, "6x", false}};
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.which) + " " + c.typed;
+    host.messages.clear();
+    s.HyoukaCmd = 0;
+    h.HtValue[0][2] = 60;
+    h.KtValue[2][2][0] = 60;
+    bool open = false;
+    RunDialog([&](Dialog& d) {
+      if (c.which == 2) Tab(d, 2);
+      ClickCell(d, c.which, 2, 2);
+      InputOf(d, c.which).Text = c.typed;
+      (c.which == 1 ? d.cmdHt : d.cmdKanten).Click();
+      open = d.IsLoaded();
+      if (!open) return;
+      EXPECT_EQ(InputOf(d, c.which).Text.get(), c.typed) << what;
+      EXPECT_TRUE((c.which == 1 ? d.GText1 : d.GText2).Visible.get()) << what;
+      InputKey(InputOf(d, c.which), 27);
+      d.cmdClose.Click();
+    });
+    EXPECT_EQ(open, !c.runs) << what;
+    EXPECT_EQ(s.HyoukaCmd, c.runs ? (c.which == 1 ? 1 : 3) : 0) << what;
+    const float stored = c.which == 1 ? h.HtValue[0][2] : h.KtValue[2][2][0];
+    EXPECT_EQ(stored, c.runs ? 65.0f : 60.0f) << what;
+    EXPECT_EQ(host.MessageTexts(),
+              c.runs ? std::vector<std::string>{} : std::vector<std::string>{"数値で入力してください。"})
+        << what;
+  }
+}
+
+// 実行 during a composition on the grid takes it as the input method hands it
+// over (fcitx5 commits its pre-edit); with nothing handed over the cell
+// keeps its value.
+TEST_F(HyoukaTest, ARunDuringACompositionTakesWhatTheInputMethodHandsOver) {
+  for (bool handedOver : {true, false}) {
+    h.HtValue[0][2] = 60;
+    RunDialog([&](Dialog& d) {
+      focus.Move(DialogFocus::Grid1);
+      d.Grid1.Select(2, 2, 2, 2);
+      d.Grid1.events->Composition("", "６５");
+      host.onFinishComposition = [&] { d.Grid1.events->Composition(handedOver ? "６５" : "", ""); };
+      d.cmdHt.Click();
+      host.onFinishComposition = nullptr;
+    });
+    EXPECT_EQ(s.HyoukaCmd, 1);
+    EXPECT_EQ(h.HtValue[0][2], handedOver ? 65.0f : 60.0f) << handedOver;
+  }
+}
+
 TEST_F(HyoukaTest, ClosingStoresTheShownPageWithoutAnEvaluation) {
   RunDialog([&](Dialog& d) {
     Tab(d, 2);
@@ -693,15 +750,44 @@ TEST_F(HyoukaTest, AClickDuringAConversionOnTheGridGivesItUp) {
   });
 }
 
-TEST_F(HyoukaTest, AClickOnTheGridDuringAnEditWritesNothing) {
-  RunDialog([&](Dialog& d) {
-    ClickCell(d, 1, 1, 2);
-    d.txtInput.Text = "99";
-    ClickCell(d, 1, 2, 2);  // the grid takes the focus, then a new edit starts there
-    EXPECT_EQ(d.Grid1.TextMatrix(1, 2), "0");
-    EXPECT_EQ(focus.current, DialogFocus::Input1);
-    EXPECT_EQ(d.Grid1.Row(), 2);
-  });
+// A click on another cell ends the edit as Enter would, then edits the cell
+// clicked; a value the cell refuses keeps the edit open and the click is
+// not taken. Esc still discards.
+TEST_F(HyoukaTest, AClickOnAnotherCellCommitsTheEditFirst) {
+  struct Case {
+    const char* typed;
+    bool taken;
+  };
+  const Case cases[] = {{"99", true}, {"約12", false}};
+  h.HtHouhou = 1;  // a percentage: the "合計" row sums
+  for (const Case& c : cases) {
+    host.messages.clear();
+    RunDialog([&](Dialog& d) {
+      ui::Grid& g = d.Grid1;
+      const std::string before = g.TextMatrix(1, 2), total = g.TextMatrix(h.HtDankai + 1, 2);
+      ClickCell(d, 1, 1, 2);
+      d.txtInput.Text = c.typed;
+      ClickCell(d, 1, 3, 2);
+      EXPECT_EQ(focus.current, DialogFocus::Input1) << c.typed;
+      if (c.taken) {
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(g.TextMatrix(1, 2), c.typed);
+        EXPECT_NE(g.TextMatrix(h.HtDankai + 1, 2), total);
+        EXPECT_EQ(g.Row(), 3);
+        EXPECT_EQ(d.txtInput.Text.get(), g.TextMatrix(3, 2) == "0" ? "" : g.TextMatrix(3, 2));
+      } else {
+        EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"数値で入力してください。"});
+        EXPECT_EQ(g.TextMatrix(1, 2), before);
+        EXPECT_EQ(g.Row(), 1);
+        EXPECT_EQ(d.txtInput.Text.get(), c.typed);
+        EXPECT_TRUE(d.GText1.Visible.get());
+        EXPECT_EQ(d.GText1.Text.get(), c.typed);
+      }
+      InputKey(d.txtInput, 27);
+      EXPECT_EQ(g.TextMatrix(1, 2), c.taken ? c.typed : before);
+      d.cmdClose.Click();
+    });
+  }
 }
 
 TEST_F(HyoukaTest, GridKeysOutsideAnEdit) {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -50,8 +51,55 @@ class OpenEntryE2E : public FolderWindowTest {
     return other.s.Student[other.s.RowIdx[1]].Simei;
   }
 
+  // A left click on a cell, pressed and released, as the window system
+  // delivers it: the press gives the grid the focus first.
+  void clickCell(int row, int col) {
+    QWidget* viewport = window->Grid().viewport();
+    window->Grid().setFocus(Qt::MouseFocusReason);
+    const QPointF at(window->Grid().CellPixelRect(row, col).center());
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(viewport, &release);
+    QApplication::processEvents();
+  }
+
   std::string path;
 };
+
+// A click on another cell ends the edit as Enter would and then makes the
+// clicked cell current; in a locked column the message says why nothing was
+// written.
+TEST_F(OpenEntryE2E, AClickOnAnotherCellCommitsTheEntryFirst) {
+  for (bool locked : {true, false}) {
+    SCOPED_TRACE(locked ? "locked" : "open");
+    app->s.Disp.ColLocked[4] = locked ? 1 : 0;
+    goTo(2, 4);
+    type("yamada");
+    ASSERT_EQ(QApplication::focusWidget(), inputLine());
+    std::string shown;
+    if (locked) {
+      QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text().toStdString();
+        box->buttons().front()->click();
+      });
+    }
+    clickCell(3, 5);
+    // The offscreen platform gives the window no activation back by itself.
+    window->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(shown, locked ? "この列にはロックがかかっています。" : "");
+    EXPECT_EQ(app->frmMain.Grid1.TextMatrix(2, 4), locked ? "aoki" : "yamada");
+    EXPECT_EQ(app->s.Student[app->s.RowIdx[1]].Simei, locked ? "aoki" : "yamada");
+    EXPECT_FALSE(Editor(*app)->IsEditing());
+    EXPECT_EQ(app->frmMain.Grid1.Row(), 3);
+    EXPECT_EQ(app->frmMain.Grid1.Col(), 5);
+  }
+}
 
 TEST_F(OpenEntryE2E, CtrlSDuringAnEditSavesTheEntry) {
   goTo(2, 4);

@@ -87,6 +87,13 @@ class FakeHost : public ui::Host {
   // What happens while the window system handles waiting events (a click
   // between two printed copies).
   std::function<void()> onDoEvents;
+  // What the input method hands over when asked to (the test plays it).
+  std::function<void()> onFinishComposition;
+  int compositionsFinished = 0;
+  void FinishComposition() override {
+    ++compositionsFinished;
+    if (onFinishComposition) onFinishComposition();
+  }
   void DoEvents() override {
     ++doEventsCalls;
     if (onDoEvents) onDoEvents();
