@@ -127,7 +127,8 @@ TEST_F(HyoukaTest, ValueCellsStoreTheNumberTheyShowAndZeroOtherwise) {
   h.HtDankai = 9;
   for (int st = 1; st <= 9; ++st) h.HtValue[0][st] = 10.0f * st;
   RunDialog([&](Dialog& d) {
-    const char* texts[9] = {"12点", "約12", "", " 7.5 ", "-3", "1e39", "abc", "0.3333333", "２０"};
+    const std::string texts[9] = {"12点", "約12",      "",    " 7.5 ", "-3", "1" + std::string(39, '0'),
+                                  "abc",  "0.3333333", "２０"};
     for (int st = 1; st <= 9; ++st) d.Grid1.SetTextMatrix(st, 2, texts[st - 1]);
     d.cmdHt.Click();
   });
@@ -145,7 +146,7 @@ TEST_F(HyoukaTest, TypingTextWithoutANumberIntoAValueCellIsRefused) {
     bool taken;
   };
   const Case cases[] = {
-      {1, 2, "abc", false}, {1, 2, "約12", false},    {1, 2, "1e39", false},  {1, 2, "", true},
+      {1, 2, "abc", false}, {1, 2, "約12", false},    {1, 2, "6e1", false},   {1, 2, "", true},
       {1, 2, "　", true},   {1, 2, "12点", false},    {1, 2, "60abc", false}, {1, 2, "２０", true},
       {1, 2, "-0.5", true}, {1, 2, "＋７．５", true}, {1, 2, " 55 ", true},   {1, 1, "abc", true},
       {2, 2, "abc", false}, {2, 2, "60abc", false},   {2, 4, "x", false},     {2, 4, "45", true},
