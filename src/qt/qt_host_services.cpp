@@ -42,12 +42,14 @@ bool QtHost::RunProgram(const std::vector<std::string>& command) {
   return true;
 }
 
-bool QtHost::ShowHelp(const std::string& helpFile, HelpCommand command, int topic, const std::string& keyword) {
+bool QtHost::ShowHelp(const std::string& helpFile, HelpCommand command, int topic, const std::string& keyword,
+                      ui::Form* owner) {
   const QString path = QString::fromStdString(helpFile);
   const QFileInfo info(path);
   if (!info.isFile() || !info.isReadable()) return false;
   if (!help_) {
-    help_ = new HelpWindow;
+    // A window of its own, placed over the window that asked for it.
+    help_ = new HelpWindow(WidgetOf(owner));
     help_->setAttribute(Qt::WA_DeleteOnClose);
   }
   if (help_->File() != info.absoluteFilePath() && !help_->Load(info.absoluteFilePath())) {

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QKeyEvent>
@@ -12,12 +14,14 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <functional>
 
 #include "qt/fonts.h"
 #include "qt/qt_host.h"
+#include "ui/controls.h"
 #include "ui/grid.h"
 
 namespace krv::qt {
@@ -84,6 +88,46 @@ bool ChooseWith(QtHost& host, ui::Font& font, std::function<void(QFontDialog&)> 
     buttons->button(QDialogButtonBox::Ok)->click();
   });
   return host.ChooseFont(font);
+}
+
+// A file dialog starts in the folder asked for, unless that is the
+// program's own folder or no folder at all (then home), and stands over the
+// window it is asked for.
+TEST(QtHostFileDialog, StartsInTheAskedFolderOverItsOwner) {
+  QtHost host;
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QWidget ownerWindow;
+  ui::Form owner;
+  host.SetWidgetOf(owner, &ownerWindow);
+  struct Case {
+    QString asked, shown;
+    bool open;
+  } cases[] = {
+      {folder.path(), folder.path(), true},
+      {folder.path(), folder.path(), false},
+      {QCoreApplication::applicationDirPath(), QDir::homePath(), true},
+      {QCoreApplication::applicationDirPath() + "/", QDir::homePath(), false},
+      {folder.path() + "/なし", QDir::homePath(), true},
+      {QString(), QDir::homePath(), true},
+  };
+  for (const Case& c : cases) {
+    QString shown;
+    QWidget* parent = nullptr;
+    WhenModal([&](QWidget& w) {
+      auto& dialog = dynamic_cast<QFileDialog&>(w);
+      shown = dialog.directory().absolutePath();
+      parent = dialog.parentWidget();
+      dialog.reject();
+    });
+    ui::FileDialogSpec request;
+    request.title = "ファイルを開く";
+    request.initialDir = c.asked.toStdString();
+    request.owner = &owner;
+    EXPECT_FALSE(c.open ? host.OpenFileDialog(request) : host.SaveFileDialog(request));
+    EXPECT_EQ(QDir(shown).canonicalPath(), QDir(c.shown).canonicalPath()) << c.asked.toStdString();
+    EXPECT_EQ(parent, &ownerWindow);
+  }
 }
 
 TEST(QtHostFontDialog, AWindowsFaceIsShownThroughTheMappingAndKeptWhenOnlyTheSizeChanges) {
