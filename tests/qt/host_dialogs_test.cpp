@@ -6,20 +6,24 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <functional>
 
 #include "qt/fonts.h"
+#include "qt/help_window.h"
 #include "qt/qt_host.h"
 #include "ui/controls.h"
 #include "ui/grid.h"
@@ -128,6 +132,35 @@ TEST(QtHostFileDialog, StartsInTheAskedFolderOverItsOwner) {
     EXPECT_EQ(QDir(shown).canonicalPath(), QDir(c.shown).canonicalPath()) << c.asked.toStdString();
     EXPECT_EQ(parent, &ownerWindow);
   }
+}
+
+// The help window is a window of its own over the window that asked for it.
+TEST(QtHostHelp, TheHelpWindowStandsOverItsOwner) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath("krv-help.html");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("<h1>KRV</h1><h2><a id=\"t100\"></a>新規作成</h2><p>x</p>");
+  file.close();
+  QtHost host;
+  QWidget ownerWindow;
+  // In the screen's bottom right corner, away from where a window lands
+  // unplaced.
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  ownerWindow.setGeometry(area.right() - 190, area.bottom() - 130, 180, 120);
+  ownerWindow.show();
+  ui::Form owner;
+  host.SetWidgetOf(owner, &ownerWindow);
+
+  ASSERT_TRUE(host.ShowHelp(path.toStdString(), ui::Host::HelpCommand::Contents, 0, "", &owner));
+
+  auto* help = ownerWindow.findChild<HelpWindow*>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isWindow());
+  EXPECT_TRUE(help->frameGeometry().contains(ownerWindow.frameGeometry().center()));
+  EXPECT_TRUE(area.contains(help->frameGeometry().topLeft()));
+  host.CloseHelp();
 }
 
 TEST(QtHostFontDialog, AWindowsFaceIsShownThroughTheMappingAndKeptWhenOnlyTheSizeChanges) {
