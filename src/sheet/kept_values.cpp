@@ -59,6 +59,17 @@ std::string KeepText(App& app, std::string_view text) {
   return KeptText(text);
 }
 
+std::string NotKeptCharacters::Keep(std::string_view text) {
+  const std::string lost = CharactersNotKept(text);
+  if (lost.empty()) return std::string(text);
+  lost_ = CharactersNotKept(lost_ + lost);
+  return KeptText(text);
+}
+
+void NotKeptCharacters::Tell(App& app) const {
+  if (Any()) krv::Tell(app, CharactersNotKeptText(lost_));
+}
+
 bool IsKeptAsText(int d, int row) {
   if (row == 1) return true;
   if (row < 2) return false;

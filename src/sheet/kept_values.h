@@ -23,6 +23,19 @@ std::string CharactersNotKeptText(std::string_view characters);
 // loses, if any.
 std::string KeepText(App& app, std::string_view text);
 
+// The characters several texts lose, named in one message.
+class NotKeptCharacters {
+ public:
+  // `text` as the file keeps it; what it loses is remembered.
+  std::string Keep(std::string_view text);
+  bool Any() const { return !lost_.empty(); }
+  // The message, when any character was lost.
+  void Tell(App& app) const;
+
+ private:
+  std::string lost_;
+};
+
 // Why the text written into grid row `row` of data column d holds a value
 // its field in the file cannot: the message, or empty when the file keeps
 // it. Row 0 holds weights, row 1 column names, student rows from 2 on.

@@ -121,6 +121,38 @@ TEST_F(HyoukaTest, ClosingStoresTheShownPageWithoutAnEvaluation) {
   EXPECT_EQ(host.shownForms.size(), 2u);
 }
 
+// Symbols with characters the file lacks are named when the page is stored,
+// and shown as the file keeps them.
+TEST_F(HyoukaTest, SymbolsShowWhatTheFileKeeps) {
+  RunDialog([&](Dialog& d) {
+    Edit(d, 1, 1, 1, "𠮷");
+    Edit(d, 1, 2, 1, "Ａ");
+    d.cmdClose.Click();
+    EXPECT_EQ(d.Grid1.TextMatrix(1, 1), "?");
+  });
+  EXPECT_EQ(host.MessageTexts(),
+            std::vector<std::string>{"「𠮷」はデータファイルに保存できない文字のため、「?」に置き換えます。"});
+  EXPECT_EQ(h.HtKigou[1], "?");
+  EXPECT_EQ(h.HtKigou[2], "Ａ");
+
+  host.messages.clear();
+  RunDialog([&](Dialog& d) {
+    Tab(d, 1);
+    d.txtKojin[0].Text = "🙂";
+    Tab(d, 2);
+    EXPECT_EQ(d.txtKojin[0].Text.get(), "?");
+    Edit(d, 2, 1, 1, "𠮷");
+    d.cmdClose.Click();
+  });
+  EXPECT_EQ(
+      host.MessageTexts(),
+      (std::vector<std::string>{
+          "「🙂」はデータファイルに保存できない文字のため、「?」に置き換えます。",
+          "「𠮷」はデータファイルに保存できない文字のため、「?」に置き換えます。"}));
+  EXPECT_EQ(h.KojinKigou[0], "?");
+  EXPECT_EQ(h.KtKigou[1], "?");
+}
+
 // --- value cells and stage counts
 
 TEST_F(HyoukaTest, ValueCellsStoreTheNumberTheyShowAndZeroOtherwise) {
