@@ -269,8 +269,9 @@ TEST_F(PasteTest, AValueBeyondItsFileFieldRefusesThePaste) {
 TEST_F(PasteTest, WhatIsPastedIsShownAsTheFileKeepsIt) {
   Goto(2, 1);
   Paste("1.6\t男\t7x\t𠮷野\r\n2\t0\t8\t𠮷田🙂\r\n");
-  EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"「𠮷🙂」はデータファイルに保存できない文字のため、「?"
-                                                          "」に置き換えます。"});
+  EXPECT_EQ(host.MessageTexts(),
+            std::vector<std::string>{"「𠮷🙂」はデータファイルに保存できない文字のため、「?"
+                                     "」に置き換えます。"});
   EXPECT_EQ(Cell(2, 1), "2");
   EXPECT_EQ(Cell(2, 2), "0");  // no number: the record holds 0
   EXPECT_EQ(Cell(2, 3), "7");

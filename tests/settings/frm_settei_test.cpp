@@ -137,8 +137,9 @@ TEST_F(FrmSetteiTest, OkNamesTheCharactersTheFileLacks) {
     d.txtKanten[1].Text = "𠮷";
     d.cmdOK_Click();
   });
-  EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"「𠮷🙂」はデータファイルに保存できない文字のため、「?"
-                                                          "」に置き換えます。"});
+  EXPECT_EQ(host.MessageTexts(),
+            std::vector<std::string>{"「𠮷🙂」はデータファイルに保存できない文字のため、「?"
+                                     "」に置き換えます。"});
   EXPECT_EQ(s.Head.Title, "?野の組");
   EXPECT_EQ(s.UserName, "髙橋");
   EXPECT_EQ(s.Head.Kanten[0], "関心?");
