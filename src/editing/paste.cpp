@@ -153,8 +153,9 @@ void mnuEditPaste_Click(App& app) {
   GridT2KRV(app);
   Grid2KRV(app, ReadMode::AllColumns);
   Calc(app);
-  // Pasted class, sex and number cells show the values their records keep.
-  DispData(app, sel.c1 <= 3 ? DispMode::AllColumns : DispMode::AfterRoster);
+  // Pasted roster cells (class, sex, number, name) show what their records
+  // keep.
+  DispData(app, sel.c1 <= 4 ? DispMode::AllColumns : DispMode::AfterRoster);
   hourglass.Release();
   g.SetCol(sel.c1);
   g.SetRow(sel.r1);

@@ -277,6 +277,9 @@ TEST_F(PasteTest, WhatIsPastedIsShownAsTheFileKeepsIt) {
   EXPECT_EQ(Cell(2, 3), "7");
   EXPECT_EQ(Cell(2, 4), "?野");
   EXPECT_EQ(Cell(3, 4), "?田?");
+  Goto(4, 4);
+  Paste("  森  \r\n");
+  EXPECT_EQ(Cell(4, 4), "森") << "the name as its record keeps it";
   const StudentRec& first = sheet().Student[sheet().RowIdx[1]];
   EXPECT_EQ(first.Kumi, 2);
   EXPECT_EQ(first.Seibetu, 0);
