@@ -25,7 +25,7 @@ void setTopic(std::initializer_list<MenuItem*> items, int topic) {
 // Shows the help file, or says that there is none. The message speaks of the
 // contents whichever command asked.
 void showHelp(App& app, Host::HelpCommand command, int topic) {
-  if (!app.HelpFile.empty() && app.host.ShowHelp(app.HelpFile, command, topic, "")) return;
+  if (!app.HelpFile.empty() && app.host.ShowHelp(app.HelpFile, command, topic, "", &app.frmMain)) return;
   app.host.MsgBox("ﾍﾙﾌﾟの目次を表示できません。 このﾌﾟﾛｼﾞｪｸﾄに関連付けられたﾍﾙﾌﾟが存在しません。", ui::Buttons::OK,
                   ui::Icon::Information, app.frmMain.Caption);
 }

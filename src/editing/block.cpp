@@ -93,15 +93,18 @@ bool BlockLocked(App& app, int c1, int c2) {
   return true;
 }
 
-void WriteBlockCell(App& app, int row, int col, std::string_view text) {
+std::string BlockCellText(const App& app, int row, int col, std::string_view text) {
   const Sheet& s = app.s;
-  ui::Grid& g = app.frmMain.Grid1;
   const bool numeric = row != 1 && col >= 0 && col < s.ColCount && col < kColumnIds && IsHalfWidthColumn(s.ColMap[col]);
-  if (!numeric) return g.SetTextMatrix(row, col, std::string(text));
+  if (!numeric) return std::string(text);
   std::string half = ui::ToHalfWidth(text);
   // Blanks alone clear a number cell, as they do in a typed entry.
   if (half.find_first_not_of(' ') == std::string::npos) half.clear();
-  g.SetTextMatrix(row, col, std::move(half));
+  return half;
+}
+
+void WriteBlockCell(App& app, int row, int col, std::string_view text) {
+  app.frmMain.Grid1.SetTextMatrix(row, col, BlockCellText(app, row, col, text));
 }
 
 bool TakeRowRecord(App& app, int row) {

@@ -45,9 +45,11 @@ std::string UndoBlockText(const App& app, const Block& block);
 // when the command must stop.
 bool BlockLocked(App& app, int c1, int c2);
 
-// Writes a text into a cell as a block command does: numeric and roster
-// columns take it in half-width characters (the weights row too), the names
-// row and text columns as it stands.
+// The text a block command writes into a cell: numeric and roster columns
+// take it in half-width characters (the weights row too), the names row and
+// text columns as it stands.
+std::string BlockCellText(const App& app, int row, int col, std::string_view text);
+// Writes BlockCellText into the cell.
 void WriteBlockCell(App& app, int row, int col, std::string_view text);
 
 // Gives grid row `row` (a roster row, 2 on) a record when it has none: the

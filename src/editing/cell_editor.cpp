@@ -176,7 +176,12 @@ void CellEditor::Grid1_MouseDown(int /*button*/, int /*shift*/, int32_t /*x*/, i
 
 void CellEditor::Grid1_MouseUp(int /*button*/, int /*shift*/, int32_t /*x*/, int32_t /*y*/) { Toolbar1View(app_); }
 
-void CellEditor::Grid1_RowColChange() { Toolbar1View(app_); }
+void CellEditor::Grid1_RowColChange() {
+  // After a refused entry the line goes on showing the current cell's text,
+  // never the entry that was not written.
+  if (refusedLine_ && !IsEditing()) app_.frmMain.txtInput.Text = app_.frmMain.Grid1.Text();
+  Toolbar1View(app_);
+}
 
 // --- the input line
 
@@ -287,6 +292,7 @@ bool CellEditor::IsEditing() const {
 
 void CellEditor::resetEdit() {
   EditKey = 0;
+  refusedLine_ = false;
   app_.frmMain.txtInput.Text = std::string();
   EditMode = 0;
 }

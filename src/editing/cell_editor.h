@@ -115,6 +115,7 @@ class CellEditor : public ui::GridEvents {
   bool seedPending_ = false;  // an edit has started; the input line is not seeded yet
   bool inputFocused_ = false;
   bool committing_ = false;         // the commit is running (a message box may bring the focus back)
+  bool refusedLine_ = false;        // an entry was refused: the line shows the current cell's text
   GridComposition composition_;     // an input method's text waiting on the grid
   std::string preedit_;             // the input method's pre-edit in the input line
   ui::Connection selectionMirror_;  // the input line's caret and selection shown on the overlay

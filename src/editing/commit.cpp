@@ -7,6 +7,7 @@
 #include "editing/edit_keys.h"
 #include "editing/grid_nav.h"
 #include "sheet/app.h"
+#include "sheet/kept_values.h"
 #include "sheet/message.h"
 #include "sheet/sync.h"
 #include "sheet/undo.h"
@@ -76,6 +77,13 @@ bool CommitCellEntry(App& app, const std::string& entry) {
   std::string shown = halfWidth ? ui::ToHalfWidth(entry) : entry;
   // Blanks alone (ASCII or full-width) clear the cell, as an empty entry does.
   if (ui::Trim(ui::ToHalfWidth(shown)).empty()) shown.clear();
+  // A value its field in the file cannot hold is refused; characters the
+  // file lacks are named, and the cell shows them as the file keeps them.
+  if (const std::string why = ValueNotKeptText(d, row, shown); !why.empty()) {
+    Tell(app, why);
+    return false;
+  }
+  if (IsKeptAsText(d, row)) shown = KeepText(app, shown);
 
   s.Modified = 1;
   SetUndo(app, UndoCellEdit, static_cast<int16_t>(row), static_cast<int16_t>(col), 0, 0,
@@ -90,7 +98,7 @@ bool CommitCellEntry(App& app, const std::string& entry) {
     Calc(app);
     DispData(app, DispMode::AllColumns);
   } else if (row == 1) {
-    s.Disp.ColName[d] = shown.empty() ? std::string() : ui::Trim(entry);
+    s.Disp.ColName[d] = shown.empty() ? std::string() : ui::Trim(KeptText(entry));
   } else {
     if (s.RowIdx[row - 1] == 0) FillNewRowDefaults(app, row);
     Grid1L2KRV(app, row);
@@ -122,7 +130,13 @@ void CellEditor::Grid1_GotFocus() {
   EditKey = 0;
   if (InputLineKeyAction(key, EditMode) == EditKeyAction::Commit) {
     FlagScope scope(committing_);
-    if (!CommitCellEntry(app_, m.txtInput.Text.get())) return;  // refused: the line keeps the text
+    if (!CommitCellEntry(app_, m.txtInput.Text.get())) {
+      // Refused: the cell keeps its text, and the line shows the cell's
+      // text rather than the entry that was not written.
+      refusedLine_ = true;
+      m.txtInput.Text = m.Grid1.Text();
+      return;
+    }
     if (!clicked) MoveAfterCommit(app_, key, shift);
   }
   resetEdit();

@@ -22,7 +22,7 @@ void InstallEditing(App& app) {
   m.txtInput.KeyDown = [e](int& keyCode, int shift) { e->txtInput_KeyDown(keyCode, shift); };
   m.txtInput.Composition = [e](const std::string& preedit) { e->txtInput_Composition(preedit); };
   m.txtInput.Change = [e] { e->txtInput_Change(); };
-  m.txtInput.Paste = [&app] { PasteIntoLine(app.host, app.frmMain.txtInput); };
+  BindLinePaste(app.host, m.txtInput);
   m.GText1.GotFocus = [e] { e->GText1_GotFocus(); };
   m.mnuEditUndo.Click = [&app] { mnuEditUndo_Click(app); };
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -17,6 +18,19 @@ namespace {
 double RoundWithin(double value, double lo, double hi) {
   if (std::isnan(value)) return 0;
   return std::clamp(std::nearbyint(value), lo, hi);
+}
+
+// A number field as the payloads write it: blanks, a sign, digits and an
+// exponent (" 72.5", "-1E+30", " 1.00000002e+30"), read up to its first other
+// character. Any other field reads by the leading-number rule.
+double FieldNumber(std::string_view field) {
+  std::string_view t = field;
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  if (t.starts_with('+')) t.remove_prefix(1);
+  double value = 0;
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+  if (end == t.data() || ec != std::errc()) return ui::Val(field);
+  return value;
 }
 
 }  // namespace
@@ -66,21 +80,21 @@ bool PayloadReader::Raw(size_t count, std::string& field) {
 }
 
 float FloatField(std::string_view field) {
-  const double value = ui::Val(field);
+  const double value = FieldNumber(field);
   if (std::isnan(value)) return 0;
   return static_cast<float>(std::clamp(value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
 }
 
 int16_t Int16Field(std::string_view field) {
-  return static_cast<int16_t>(RoundWithin(ui::Val(field), INT16_MIN, INT16_MAX));
+  return static_cast<int16_t>(RoundWithin(FieldNumber(field), INT16_MIN, INT16_MAX));
 }
 
 int32_t Int32Field(std::string_view field) {
-  return static_cast<int32_t>(RoundWithin(ui::Val(field), INT32_MIN, INT32_MAX));
+  return static_cast<int32_t>(RoundWithin(FieldNumber(field), INT32_MIN, INT32_MAX));
 }
 
 uint32_t ColorField(std::string_view field) {
-  const double v = RoundWithin(ui::Val(field), INT32_MIN, UINT32_MAX);
+  const double v = RoundWithin(FieldNumber(field), INT32_MIN, UINT32_MAX);
   return v < 0 ? static_cast<uint32_t>(static_cast<int32_t>(v)) : static_cast<uint32_t>(v);
 }
 

@@ -34,8 +34,9 @@ class PayloadReader {
   bool lineEnded_ = true;
 };
 
-// Field values, read by the leading-number rule (an empty field or one that
-// starts with no number reads 0) and brought into the target's type.
+// Field values, read as the payloads write numbers (exponents included), a
+// field of another form by the leading-number rule (an empty field or one
+// that starts with no number reads 0), and brought into the target's type.
 float FloatField(std::string_view field);
 int16_t Int16Field(std::string_view field);  // rounded, held within the 16-bit range
 int32_t Int32Field(std::string_view field);  // rounded, held within the 32-bit range

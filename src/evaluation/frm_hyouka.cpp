@@ -203,7 +203,7 @@ void FrmHyouka::bindEvents() {
   txtInput.KeyDown = [this](int& keyCode, int shift) { txtInput_KeyDown(keyCode, shift); };
   txtKInput.GotFocus = [this] { txtKInput_GotFocus(); };
   txtKInput.KeyDown = [this](int& keyCode, int shift) { txtKInput_KeyDown(keyCode, shift); };
-  for (ui::TextBox* line : {&txtInput, &txtKInput}) line->Paste = [this, line] { PasteIntoLine(app_.host, *line); };
+  for (ui::TextBox* line : {&txtInput, &txtKInput}) BindLinePaste(app_.host, *line);
 }
 
 std::vector<ui::Control*> FrmHyouka::Controls() {

@@ -20,6 +20,7 @@
 namespace krv {
 
 struct App;
+class NotKeptCharacters;
 
 class FrmHyouka : public ui::Form {
  public:
@@ -187,6 +188,7 @@ class FrmHyouka : public ui::Form {
   int16_t ktCountForStore();
   void readKtGrid(int term, int method);
   void readHtGrid(int method);
+  std::string keptSymbol(ui::Grid& grid, int row, NotKeptCharacters& notKept);
   void stageRows(ui::Grid& grid, int count, int method);
   void columnWidths(ui::Grid& grid);
   static void writeTotal(ui::Grid& grid, int count);

@@ -11,6 +11,7 @@
 #include "evaluation/frm_hyouka.h"
 #include "evaluation/settings.h"
 #include "sheet/app.h"
+#include "sheet/kept_values.h"
 #include "ui/text.h"
 
 namespace krv {
@@ -78,6 +79,15 @@ int termOption(int t) { return t >= 0 && t <= 2 ? t : 0; }
 int methodOf(int m) { return m >= 0 && m <= 2 ? m : 0; }
 
 }  // namespace
+
+// The symbol of stage row `row` as the file keeps it; a cell with
+// characters the file lacks shows them as kept.
+std::string FrmHyouka::keptSymbol(ui::Grid& grid, int row, NotKeptCharacters& notKept) {
+  const std::string& shown = grid.TextMatrix(row, 1);
+  const std::string kept = notKept.Keep(shown);
+  if (kept != shown) grid.SetTextMatrix(row, 1, kept);
+  return ui::Trim(kept);
+}
 
 bool FrmHyouka::AcceptsValue(std::string_view text) {
   if (isBlankText(text)) return true;
@@ -182,10 +192,12 @@ void FrmHyouka::readHtGrid(int method) {
   HyoukaSet& h = app_.s.Hyouka;
   const int m = methodOf(method);
   const int count = h.HtDankai;
+  NotKeptCharacters notKept;
   for (int s = 1; s <= count; ++s) {
-    h.HtKigou[s] = ui::Trim(Grid1.TextMatrix(s, 1));
+    h.HtKigou[s] = keptSymbol(Grid1, s, notKept);
     h.HtValue[m][s] = cellValue(Grid1.TextMatrix(s, 2));
   }
+  notKept.Tell(app_);
 }
 
 void FrmHyouka::optHT_Click(int index) {
@@ -222,8 +234,12 @@ void FrmHyouka::optKojin_Click(int index) {
 void FrmHyouka::storeKojinPage() {
   HyoukaSet& h = app_.s.Hyouka;
   if (const int m = selectedOption(optKojin); m >= 0) h.KojinHouhou = static_cast<int16_t>(m);
-  h.KojinKigou[0] = ui::Trim(txtKojin[0].Text.get());
-  h.KojinKigou[1] = ui::Trim(txtKojin[1].Text.get());
+  NotKeptCharacters notKept;
+  for (int i = 0; i < 2; ++i) {
+    h.KojinKigou[i] = notKept.Keep(ui::Trim(txtKojin[i].Text.get()));
+    if (h.KojinKigou[i] != ui::Trim(txtKojin[i].Text.get())) txtKojin[i].Text = h.KojinKigou[i];
+  }
+  notKept.Tell(app_);
 }
 
 // --- 観点別評価
@@ -304,7 +320,9 @@ void FrmHyouka::readKtGrid(int term, int method) {
   const int u = termOption(term), m = methodOf(method);
   const int count = h.KtDankai;
   const int k = std::max(3, s.ViewpointCount());
-  for (int st = 1; st <= count; ++st) h.KtKigou[st] = ui::Trim(Grid2.TextMatrix(st, 1));
+  NotKeptCharacters notKept;
+  for (int st = 1; st <= count; ++st) h.KtKigou[st] = keptSymbol(Grid2, st, notKept);
+  notKept.Tell(app_);
   for (int st = 1; st <= count; ++st) {
     if (m == 0) {
       for (int v = 0; v < k; ++v) {

@@ -109,11 +109,14 @@ int SaveBinder(App& app) {
   return 1;
 }
 
-void LeaveBinderWhenSavedElsewhere(App& app) {
+bool LeavesBinderWhenSaved(App& app) {
+  const Sheet& s = app.s;
+  if ((s.BindAddPending != 1 && s.Head.BindFlag < 1) || s.BindFileNo == 0) return false;
+  return !SameFolder(FolderOf(s.DataPath), FolderOf(Files(app).bindPath));
+}
+
+void LeaveBinder(App& app) {
   Sheet& s = app.s;
-  if ((s.BindAddPending != 1 && s.Head.BindFlag < 1) || s.BindFileNo == 0) return;
-  const std::string binder = Files(app).bindPath;
-  if (SameFolder(FolderOf(s.DataPath), FolderOf(binder))) return;
   CloseBinderFile(app);
   s.BindAddPending = 0;
   s.Head.BindFlag = 0;

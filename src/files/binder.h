@@ -28,9 +28,11 @@ int SaveBinder(App& app);
 // A data file of the open binder, or a new one about to join it, belongs to
 // it only in the binder's folder (the bare names of a binder are found
 // there). Saved into another folder (DataPath), as a copy by Save As, the
-// sheet leaves the binder before it is written: the binder is closed, a
-// pending append dropped and the list hidden, so the file is written without
-// a binder link; the binder and the file it lists stay as they are.
-void LeaveBinderWhenSavedElsewhere(App& app);
+// file is written without a binder link, and once it is written the sheet
+// leaves the binder: the binder is closed, a pending append dropped and the
+// list hidden; the binder and the file it lists stay as they are. A save
+// that fails keeps the binder.
+bool LeavesBinderWhenSaved(App& app);
+void LeaveBinder(App& app);
 
 }  // namespace krv

@@ -131,6 +131,7 @@ std::optional<std::string> FrmBind::AskFile(const char* title, bool binder) {
   }
   request.initialDir = app_.host.CurrentDir();
   request.fileName = dialogFileName_;
+  request.owner = this;
   // A binder may be named that does not exist yet: it is then offered for
   // creation, so its dialog takes new names too.
   std::optional<std::string> chosen = binder ? app_.host.SaveFileDialog(request) : app_.host.OpenFileDialog(request);

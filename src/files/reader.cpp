@@ -51,6 +51,8 @@ bool ChooseFile(App& app, int mode) {
     request.title = "ファイルを開く";
     request.filters = {{"Data File", "*.KRV *.krv *.DAT *.dat"}, {"All Files", "*"}};
     request.defaultExt = "KRV";
+    // Where the last file was chosen, or the command line's file lies.
+    request.initialDir = app.host.CurrentDir();
     const std::optional<std::string> chosen = app.host.OpenFileDialog(request);
     app.frmMain.Refresh();
     if (!chosen) return false;

@@ -90,6 +90,20 @@ InPlaceGuard RecoveryGuard(App& app) {
                       }};
 }
 
+// The file's image; without the binder link for a sheet that is leaving
+// its binder, whose own header keeps the link until the file is written.
+std::string ImageOf(Sheet& s, const std::vector<float>& rowHeights, bool withoutBinder) {
+  if (!withoutBinder) return BuildDataFileImage(s, rowHeights);
+  const int16_t flag = s.Head.BindFlag;
+  std::string name = std::move(s.Head.BindName);
+  s.Head.BindFlag = 0;
+  s.Head.BindName.clear();
+  std::string image = BuildDataFileImage(s, rowHeights);
+  s.Head.BindFlag = flag;
+  s.Head.BindName = std::move(name);
+  return image;
+}
+
 int SaveFailed(App& app, int err) {
   CloseDataFile(app);
   Tell(app, DataSaveFailedText(err));
@@ -109,19 +123,20 @@ int SaveData(App& app) {
   }
   if (Refused(app)) return 0;
   m.SetStatus("ファイル保存中");
-  LeaveBinderWhenSavedElsewhere(app);
+  const bool leaving = LeavesBinderWhenSaved(app);
   RefreshFromWindow(app);
   if (!PasswordStored(s)) return SaveFailed(app, ENOMEM);
 
   std::vector<float> rowHeights(static_cast<std::size_t>(std::max<int>(s.RowIdx[0], 0)));
   for (std::size_t i = 0; i < rowHeights.size(); ++i)
     rowHeights[i] = static_cast<float>(m.Grid1.RowHeight(static_cast<int>(i) + 2));
-  const std::string image = BuildDataFileImage(s, rowHeights);
+  const std::string image = ImageOf(s, rowHeights, leaving);
   if (int err =
           ReplaceFileContents(files.dataPath, files.dataLink, files.dataFd, image, files.failHook, RecoveryGuard(app)))
     return SaveFailed(app, err);
   // A copy from an earlier save that did not end belongs to content now replaced.
   RemoveRecoveryCopy(app.host, files.dataPath);
+  if (leaving) LeaveBinder(app);
 
   s.Modified = 0;
   if (s.BindAddPending == 1) {

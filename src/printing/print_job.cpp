@@ -78,7 +78,8 @@ FrmPrint::CopyResult FrmPrint::printCopy(bool byKumi) {
   MousePointer = ui::kPointerHourglass;
   const std::string title = app_.s.DataFileName.empty() ? std::string("KRV") : app_.s.DataFileName;
   bool cancelled = false;
-  std::unique_ptr<ui::PageCanvas> printer = app_.host.BeginPrintJob(title, cancelled);
+  const std::string folder = app_.s.DataFileName.empty() ? std::string() : app_.s.DataDir;
+  std::unique_ptr<ui::PageCanvas> printer = app_.host.BeginPrintJob(title, folder, cancelled);
   if (!printer) return cancelled ? CopyResult::Cancelled : CopyResult::Failed;
   if (!HasRoom(options, PrinterFrame(*printer))) {
     tell(app_, kNoRoom);

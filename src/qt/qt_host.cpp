@@ -285,19 +285,22 @@ namespace {
 
 // Shows a file dialog for `request`; the chosen file's full path, or nullopt.
 std::optional<std::string> RunFileDialog(const ui::FileDialogSpec& request, QFileDialog::AcceptMode mode,
-                                         bool hourglass) {
-  QFileDialog dialog(QApplication::activeWindow(), q(request.title));
+                                         QWidget* owner, bool hourglass) {
+  QFileDialog dialog(owner ? owner : QApplication::activeWindow(), q(request.title));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   QStringList filters;
   for (const auto& f : request.filters) filters << q(f.name + " (" + f.patterns + ")");
   dialog.setNameFilters(filters);
   if (!filters.isEmpty()) dialog.selectNameFilter(filters.first());
-  // The program's own folder (where the data folder starts) or a folder the
-  // teacher cannot write to is no place to look for marks; home is.
+  // The program's own folder (where the data folder starts), a folder the
+  // teacher cannot read (to open from) or write to (to save into) is no
+  // place to look for marks; home is.
   const QFileInfo start(q(request.initialDir));
-  const bool useStart = !request.initialDir.empty() && start.isDir() && start.isWritable() &&
-                        QDir(start.absoluteFilePath()) != QDir(QCoreApplication::applicationDirPath());
+  const bool usable = mode == QFileDialog::AcceptOpen ? start.isReadable() && start.isExecutable() : start.isWritable();
+  const bool useStart =
+      !request.initialDir.empty() && start.isDir() && usable &&
+      QDir(start.canonicalFilePath()) != QDir(QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath());
   dialog.setDirectory(useStart ? start.absoluteFilePath() : QDir::homePath());
   if (!request.fileName.empty()) dialog.selectFile(q(request.fileName));
   if (!request.defaultExt.empty()) dialog.setDefaultSuffix(q(request.defaultExt));
@@ -313,11 +316,11 @@ std::optional<std::string> RunFileDialog(const ui::FileDialogSpec& request, QFil
 }  // namespace
 
 std::optional<std::string> QtHost::OpenFileDialog(const ui::FileDialogSpec& request) {
-  return RunFileDialog(request, QFileDialog::AcceptOpen, hourglass_);
+  return RunFileDialog(request, QFileDialog::AcceptOpen, WidgetOf(request.owner), hourglass_);
 }
 
 std::optional<std::string> QtHost::SaveFileDialog(const ui::FileDialogSpec& request) {
-  return RunFileDialog(request, QFileDialog::AcceptSave, hourglass_);
+  return RunFileDialog(request, QFileDialog::AcceptSave, WidgetOf(request.owner), hourglass_);
 }
 
 }  // namespace krv::qt

@@ -67,7 +67,8 @@ class QtHost : public ui::Host {
   void OpenUrl(const std::string& address) override;
   std::string EnvironmentValue(const std::string& name) override;
   bool RunProgram(const std::vector<std::string>& command) override;
-  bool ShowHelp(const std::string& helpFile, HelpCommand command, int topic, const std::string& keyword) override;
+  bool ShowHelp(const std::string& helpFile, HelpCommand command, int topic, const std::string& keyword,
+                ui::Form* owner) override;
   // Closes the help window, if it is open (at shut-down).
   void CloseHelp();
   // The printers and the printer setup dialog (qt_host_print.cpp). With no
@@ -79,7 +80,8 @@ class QtHost : public ui::Host {
   bool SetPrinterProperty(ui::PrinterProperty property, int value) override;
   std::optional<ui::PrinterSettings> PrinterSetupDialog(const ui::PrinterSettings& preset, ui::Form* owner,
                                                         int32_t flags) override;
-  std::unique_ptr<ui::PageCanvas> BeginPrintJob(const std::string& title, bool& cancelled) override;
+  std::unique_ptr<ui::PageCanvas> BeginPrintJob(const std::string& title, const std::string& folder,
+                                                bool& cancelled) override;
 
  private:
   QWidget* makeView(ui::Form& form, ui::Form* owner);

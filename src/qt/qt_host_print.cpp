@@ -208,7 +208,8 @@ std::optional<ui::PrinterSettings> QtHost::PrinterSetupDialog(const ui::PrinterS
   return dialog.Chosen();
 }
 
-std::unique_ptr<ui::PageCanvas> QtHost::BeginPrintJob(const std::string& title, bool& cancelled) {
+std::unique_ptr<ui::PageCanvas> QtHost::BeginPrintJob(const std::string& title, const std::string& folder,
+                                                      bool& cancelled) {
   cancelled = false;
   QPrinter& p = printer();
   p.setDocName(Q(title));
@@ -219,9 +220,12 @@ std::unique_ptr<ui::PageCanvas> QtHost::BeginPrintJob(const std::string& title, 
     request.filters = {{"PDF ファイル", "*.pdf"}};
     request.defaultExt = "pdf";
     request.confirmOverwrite = true;
-    if (lastPdf_.empty()) {
+    // The PDF of a data file is proposed beside it, named after it; a
+    // sheet without a file proposes the last PDF's folder and name.
+    if (!folder.empty() || lastPdf_.empty()) {
       QString base = QFileInfo(Q(title)).completeBaseName();
       if (base.isEmpty()) base = "KRV";
+      request.initialDir = folder;
       request.fileName = S(base) + ".pdf";
     } else {
       const QFileInfo last(Q(lastPdf_));

@@ -5,8 +5,11 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRect>
+#include <QScreen>
 #include <QStringList>
 #include <QUrl>
+#include <algorithm>
 
 #include "qt/help_window.h"
 #include "qt/qt_host.h"
@@ -42,13 +45,37 @@ bool QtHost::RunProgram(const std::vector<std::string>& command) {
   return true;
 }
 
-bool QtHost::ShowHelp(const std::string& helpFile, HelpCommand command, int topic, const std::string& keyword) {
+namespace {
+
+// Centres a window that is not shown yet over `owner`, within the free area
+// of the owner's screen.
+void PlaceOver(QWidget& window, const QWidget& owner) {
+  const QRect area = owner.screen() ? owner.screen()->availableGeometry() : QRect();
+  QRect frame(QPoint(), window.size());
+  frame.moveCenter(owner.frameGeometry().center());
+  if (area.isValid()) {
+    frame.moveRight(std::min(frame.right(), area.right()));
+    frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+    frame.moveLeft(std::max(frame.left(), area.left()));
+    frame.moveTop(std::max(frame.top(), area.top()));
+  }
+  window.move(frame.topLeft());
+}
+
+}  // namespace
+
+bool QtHost::ShowHelp(const std::string& helpFile, HelpCommand command, int topic, const std::string& keyword,
+                      ui::Form* owner) {
   const QString path = QString::fromStdString(helpFile);
   const QFileInfo info(path);
   if (!info.isFile() || !info.isReadable()) return false;
   if (!help_) {
-    help_ = new HelpWindow;
+    // A window of its own, placed over the window that asked for it: a
+    // window manager centres only dialogs over their owner.
+    QWidget* over = WidgetOf(owner);
+    help_ = new HelpWindow(over);
     help_->setAttribute(Qt::WA_DeleteOnClose);
+    if (over) PlaceOver(*help_, *over);
   }
   if (help_->File() != info.absoluteFilePath() && !help_->Load(info.absoluteFilePath())) {
     help_->close();

@@ -3,14 +3,19 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -110,6 +115,7 @@ class PasteRoute : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
+    if (model_.PasteText && pasteByMouse(e)) return true;
     if (!model_.Paste) return false;
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste)) {
       if (!edit_.isReadOnly()) model_.Paste();
@@ -123,6 +129,29 @@ class PasteRoute : public QObject {
   }
 
  private:
+  // The middle button's release pastes the X selection at the caret its
+  // press put there; a text dropped from elsewhere lands where it is dropped.
+  bool pasteByMouse(QEvent* e) {
+    if (edit_.isReadOnly()) return false;
+    if (e->type() == QEvent::MouseButtonRelease) {
+      const auto* mouse = static_cast<QMouseEvent*>(e);
+      if (mouse->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) return false;
+      edit_.deselect();
+      model_.PasteText(S(QGuiApplication::clipboard()->text(QClipboard::Selection)));
+      return true;
+    }
+    if (e->type() == QEvent::Drop) {
+      auto* drop = static_cast<QDropEvent*>(e);
+      if (drop->source() == &edit_ || !drop->mimeData()->hasText()) return false;
+      edit_.deselect();
+      edit_.setCursorPosition(edit_.cursorPositionAt(drop->position().toPoint()));
+      model_.PasteText(S(drop->mimeData()->text()));
+      drop->acceptProposedAction();
+      return true;
+    }
+    return false;
+  }
+
   ui::TextBox& model_;
   QLineEdit& edit_;
 };

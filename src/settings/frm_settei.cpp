@@ -8,6 +8,7 @@
 #include "settings/control_events.h"
 #include "sheet/app.h"
 #include "sheet/dialog_position.h"
+#include "sheet/kept_values.h"
 #include "sheet/sync.h"
 #include "ui/text.h"
 
@@ -203,8 +204,10 @@ void FrmSettei::Form_Load() {
 void FrmSettei::cmdOK_Click() {
   if (!countsAccepted()) return;
   Sheet& s = app_.s;
-  s.Head.Title = ui::Trim(txtTitle.Text.get());
-  s.UserName = ui::Trim(txtUser.Text.get());
+  // The texts go into the file: characters it lacks are named once.
+  NotKeptCharacters notKept;
+  s.Head.Title = notKept.Keep(ui::Trim(txtTitle.Text.get()));
+  s.UserName = notKept.Keep(ui::Trim(txtUser.Text.get()));
   s.Head.ViewNumFix = chkViewNum.Value != 0 ? 1 : 0;
   s.Head.ViewNum = static_cast<int16_t>(*ui::BoxWholeNumber(txtViewNum.Text.get(), spbViewNum.Min, spbViewNum.Max));
   const ui::Font& f = txtTitle.TextFont;
@@ -212,7 +215,8 @@ void FrmSettei::cmdOK_Click() {
                                    static_cast<int16_t>(f.italic ? 1 : 0), static_cast<int16_t>(f.underline ? 1 : 0)};
   const auto count = ui::ToInt16(ui::Val(txtMKantenNum.Text.get()));
   s.Head.MKantenNum = count && *count >= 3 && *count <= 5 ? *count : 4;
-  for (int v = 0; v < 5; ++v) s.Head.Kanten[v] = ui::Trim(txtKanten[v].Text.get());
+  for (int v = 0; v < 5; ++v) s.Head.Kanten[v] = notKept.Keep(ui::Trim(txtKanten[v].Text.get()));
+  notKept.Tell(app_);
   for (int t = 0; t < 3; ++t)
     for (int v = 0; v < 5; ++v)
       s.Disp.KantenNum[t][v] = static_cast<int16_t>(*ui::BoxWholeNumber(txtKantenNum[5 * t + v].Text.get(), 1, 16));

@@ -29,6 +29,9 @@ void Form_Resize(App& app) {
   } else if (bars <= height) {
     m.txtInput.Top = bars;
   }
+  // The binder list stands on the input line, to its right, above the grid
+  // whichever bars are shown.
+  m.cmbBinder.Top = m.txtInput.Top.get();
   if (bars + m.txtInput.Height <= height) grid.SetTop(bars + m.txtInput.Height);
 
   const int32_t below = m.mnuViewStatusBar.Checked ? m.StatusBar1.Height.get() : 0;

@@ -162,6 +162,10 @@ class TextBox : public Control {
   // A paste asked for in the box (its key or its context menu): while set,
   // it takes the place of the box's own paste.
   std::function<void()> Paste;
+  // A text the mouse brings into the box (the X selection by the middle
+  // button, or a dropped text), with the caret put where it lands: while
+  // set, it takes the place of the box's own insertion.
+  std::function<void(const std::string& text)> PasteText;
 
   // Replaces the selection with `text` as typing does: the caret goes after
   // it, and the box's own undo can take it back, as one step of its own

@@ -36,6 +36,7 @@ struct FileDialogSpec {
   std::string fileName;             // proposed name; empty for none
   std::string defaultExt;           // added to a name typed without one
   bool confirmOverwrite = false;    // save dialog: ask before replacing a file
+  Form* owner = nullptr;            // the window it is placed over; none: the active one
 };
 
 // A printer and the settings the program reads and sets.
@@ -114,7 +115,10 @@ class Host {
   // tells that the user cancelled choosing where it goes (the PDF file) rather
   // than that the printer failed. Destroying the canvas without EndDoc
   // abandons the document.
-  virtual std::unique_ptr<PageCanvas> BeginPrintJob(const std::string& title, bool& cancelled) = 0;
+  // `folder` is where a file it goes into is proposed (the data file's; empty
+  // for none).
+  virtual std::unique_ptr<PageCanvas> BeginPrintJob(const std::string& title, const std::string& folder,
+                                                    bool& cancelled) = 0;
 
   // Opens a web address in the default browser; a failure shows nothing.
   virtual void OpenUrl(const std::string& address) = 0;
@@ -130,7 +134,9 @@ class Host {
   // Shows the program's help file: its contents, one numbered topic, or its
   // keyword search preset with `keyword`. False when the file cannot be read.
   enum class HelpCommand { Contents, Topic, Search };
-  virtual bool ShowHelp(const std::string& helpFile, HelpCommand command, int topic, const std::string& keyword) = 0;
+  // The help window stands over `owner`.
+  virtual bool ShowHelp(const std::string& helpFile, HelpCommand command, int topic, const std::string& keyword,
+                        Form* owner) = 0;
 
   // The font dialog, offering the scalable fonts of screen and printer and
   // preset with `font`. True with `font` set to the choice; false when the

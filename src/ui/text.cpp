@@ -389,8 +389,9 @@ std::size_t CodePointOffset(std::string_view utf8, std::size_t n) {
   return std::min(i, utf8.size());
 }
 
-// Reads as BASIC's Val does: blanks, tabs, line feeds and carriage returns are
-// ignored everywhere, so "1 2" reads 12 and "- 3" reads -3. "&H" and "&O"
+// Reads as BASIC's Val does, without its exponents: blanks, tabs, line feeds
+// and carriage returns are ignored everywhere, so "1 2" reads 12 and "- 3"
+// reads -3; a letter E or D ends the number ("1e3" reads 1). "&H" and "&O"
 // numbers that fit in 16 bits are read as a 16-bit signed value ("&HFFFF" is
 // -1), those that fit in 32 bits as a 32-bit signed value ("&HFFFFFFFF" is -1),
 // and longer ones as their plain unsigned value.
@@ -447,21 +448,6 @@ double Val(std::string_view text) {
   }
   if (!any) return 0;
 
-  const int marker = peek();
-  if (marker == 'E' || marker == 'e' || marker == 'D' || marker == 'd') {
-    ++i;
-    int sign = 1;
-    if (peek() == '-' || peek() == '+') {
-      sign = text[i] == '-' ? -1 : 1;
-      ++i;
-    }
-    std::int64_t e = 0;
-    for (; IsDigit(peek()); ++i) {
-      if (e < 1'000'000) e = e * 10 + (text[i] - '0');  // far beyond any double
-    }
-    exponent += sign * e;  // "1e" and "1e+" keep exponent 0
-  }
-
   if (digits.empty()) return 0;  // all zeros
   while (digits.back() == '0') {
     digits.pop_back();
@@ -512,13 +498,18 @@ std::string PlainNumberText(float value) { return NumberText(value, false, true)
 
 std::optional<double> BoxNumber(std::string_view text) {
   const std::string t = Trim(ToHalfWidth(text));
-  // from_chars takes a minus sign only; a plus sign is passed over (one sign
-  // in all).
-  const std::size_t from = t.starts_with('+') && !t.starts_with("+-") ? 1 : 0;
+  // One sign, then digits with at most one point: from_chars alone would
+  // also take an exponent ("6e1") or "inf", and no plus sign.
+  std::string_view body = t;
+  const bool negative = body.starts_with('-');
+  if (negative || body.starts_with('+')) body.remove_prefix(1);
+  if (body.find_first_not_of("0123456789.") != std::string_view::npos || std::count(body.begin(), body.end(), '.') > 1)
+    return std::nullopt;
   double value = 0;
-  const auto [end, ec] = std::from_chars(t.data() + from, t.data() + t.size(), value);
-  if (t.size() == from || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
+  const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
+  if (body.empty() || ec != std::errc() || end != body.data() + body.size() || !std::isfinite(value))
+    return std::nullopt;
+  return negative ? -value : value;
 }
 
 std::optional<int> BoxWholeNumber(std::string_view text, int min, int max) {

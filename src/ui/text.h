@@ -30,16 +30,16 @@ std::size_t CodePoints(std::string_view utf8);
 std::size_t CodePointOffset(std::string_view utf8, std::size_t n);
 
 // The leading number of a text: blanks, tabs and line feeds skipped, "&H" hex
-// and "&O" octal, an optional sign, digits with one decimal point, an optional
-// exponent (E or D); reading stops at the first other character. "12点" 12,
-// "1,234" 1, "1e3" 1000, "abc" 0. Never fails; an overflowing exponent gives
-// +-infinity, which callers range-check.
+// and "&O" octal, an optional sign, digits with one decimal point; reading
+// stops at the first other character, an exponent's letter too. "12点" 12,
+// "1,234" 1, "1e3" 1, "abc" 0. Never fails; more digits than a double holds
+// give +-infinity, which callers range-check.
 double Val(std::string_view text);
 
 // The number a dialog's number box holds: its whole text (full-width digits
 // and signs taken as half-width ones, blanks around it ignored) read as a
-// decimal number with an optional sign; nullopt for a text that is not one
-// ("", "12点", "60abc", "1e999").
+// decimal number: an optional sign, digits and at most one point; nullopt for
+// a text that is not one ("", "12点", "60abc", "6e1").
 std::optional<double> BoxNumber(std::string_view text);
 // The same when it is a whole number from min to max; nullopt otherwise.
 std::optional<int> BoxWholeNumber(std::string_view text, int min, int max);

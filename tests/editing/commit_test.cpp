@@ -80,13 +80,17 @@ TEST_F(CommitTest, LockedColumnRefusesOnceAndChangesNothing) {
   EXPECT_TRUE(sheet().UndoBuf[0].empty());
   EXPECT_EQ(sheet().Modified, 0);
   EXPECT_EQ(focus.current, Focus::Grid);
-  EXPECT_EQ(app->frmMain.txtInput.Text.get(), "85");  // kept until the next edit seeds it
+  // The line shows what the cell holds, not the entry that was refused.
+  EXPECT_EQ(app->frmMain.txtInput.Text.get(), "60");
 
-  // Enter again on the grid only moves on.
+  // Enter again on the grid only moves on; the line follows the cell.
+  sheet().Student[2].Score[0][0][1] = 45;
+  DispData(*app, DispMode::AllColumns);
   Key(vk::Return);
   EXPECT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(grid().Row(), 3);
   EXPECT_EQ(grid().TextMatrix(2, item1), "60");
+  EXPECT_EQ(app->frmMain.txtInput.Text.get(), "45");
 }
 
 TEST_F(CommitTest, LockRefusalWhoseFocusComesBackLaterDoesNotLoop) {
@@ -271,18 +275,92 @@ TEST_F(CommitTest, WeightsRowSetsTheWeightAndRecomputesEveryTotal) {
   EXPECT_EQ(sheet().Disp.ColWeight[ColItem(0, 0, 1)], 3.0f);
 }
 
-TEST_F(CommitTest, WeightBeyondTheFloatRangeKeepsThePreviousWeight) {
+// A value its field in the file cannot hold is refused as a locked column
+// is: the message names the range, nothing is written, the cursor stays.
+TEST_F(CommitTest, AValueBeyondItsFileFieldIsRefused) {
   AddStudents(1);
   const int item1 = GridColOf(ColItem(0, 0, 1));
   sheet().Student[1].Score[0][0][1] = 10;
   sheet().Disp.ColWeight[ColItem(0, 0, 1)] = 2;
   Calc(*app);
   DispData(*app, DispMode::AllColumns);
-  for (const char* typed : {"1e50", "-1e39", "1d400"}) {
-    Enter(0, item1, typed);
-    EXPECT_EQ(sheet().Disp.ColWeight[ColItem(0, 0, 1)], 2.0f) << typed;
-    EXPECT_EQ(sheet().Student[1].Score[0][0][0], 20.0f) << typed;
+  const std::string beyondFloats = "1" + std::string(39, '0');
+  const std::string tooLarge = "数値が大きすぎるため、データファイルに保存できません。";
+  struct Case {
+    int row, col;
+    std::string typed, message;
+  } cases[] = {
+      {0, item1, beyondFloats, tooLarge},
+      {0, item1, "-" + beyondFloats, tooLarge},
+      {2, item1, beyondFloats, tooLarge},
+      {2, 1, "70000", "組は -32768 から 32767 までの整数で入力してください。"},
+      {2, 2, "-32769", "性別は -32768 から 32767 までの整数で入力してください。"},
+      {2, 3, "32767.5", "番号は -32768 から 32767 までの整数で入力してください。"},
+  };
+  for (const Case& c : cases) {
+    host.messages.clear();
+    const std::string before = grid().TextMatrix(c.row, c.col);
+    Enter(c.row, c.col, c.typed);
+    EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{c.message}) << c.typed;
+    EXPECT_EQ(grid().TextMatrix(c.row, c.col), before) << c.typed;
+    EXPECT_EQ(grid().Row(), c.row) << c.typed;
+    EXPECT_EQ(app->frmMain.txtInput.Text.get(), before) << c.typed;
   }
+  EXPECT_EQ(sheet().Disp.ColWeight[ColItem(0, 0, 1)], 2.0f);
+  EXPECT_EQ(sheet().Student[1].Score[0][0][1], 10.0f);
+  EXPECT_EQ(sheet().Student[1].Kumi, 1);
+  EXPECT_TRUE(sheet().UndoBuf[0].empty());
+  EXPECT_EQ(sheet().Modified, 0);
+
+  // The ends of the ranges are kept; "1e3" is the number 1.
+  host.messages.clear();
+  Enter(2, 1, "32767");
+  Enter(2, 3, "1e3");
+  Enter(2, item1, "34" + std::string(37, '0'));
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(sheet().Student[1].Kumi, 32767);
+  EXPECT_EQ(sheet().Student[1].Bangou, 1);
+  EXPECT_EQ(sheet().Student[1].Score[0][0][1], 3.4e38f);
+}
+
+// A character the file's code page lacks is named when it is entered, and
+// the cell shows it as the file keeps it.
+TEST_F(CommitTest, CharactersTheFileLacksAreNamedAndShownAsKept) {
+  AddStudents(1);
+  const int grade = GridColOf(ColHyoutei(0));
+  const int item1 = GridColOf(ColItem(0, 0, 1));
+  const std::string message =
+      "「𠮷🙂」はデータファイルに保存できない文字のため、「?」に置き換えます。";
+  Goto(2, 4);
+  ImeCommit("𠮷野🙂𠮷");
+  Key(vk::Return);
+  EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{message});
+  EXPECT_EQ(grid().TextMatrix(2, 4), "?野??");
+  EXPECT_EQ(sheet().Student[1].Simei, "?野??");
+  EXPECT_EQ(sheet().Modified, 1);
+
+  host.messages.clear();
+  Goto(2, grade);
+  ImeCommit("髙橋～①");  // in the code page: kept as typed
+  Key(vk::Return);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(sheet().Student[1].Hyoutei[0], "髙橋～①");
+
+  Goto(1, item1);
+  ImeCommit(" 𠮷テスト ");
+  Key(vk::Return);
+  EXPECT_EQ(host.MessageTexts(),
+            std::vector<std::string>{"「𠮷」はデータファイルに保存できない文字のため、「?」に置き換えます。"});
+  EXPECT_EQ(sheet().Disp.ColName[ColItem(0, 0, 1)], "?テスト");
+
+  // A number cell keeps its number, not the text: nothing to name.
+  host.messages.clear();
+  Goto(2, item1);
+  ImeCommit("80𠮷");
+  Key(vk::Return);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(sheet().Student[1].Score[0][0][1], 80.0f);
+  EXPECT_EQ(grid().TextMatrix(2, item1), "80");
 }
 
 TEST_F(CommitTest, NamesRowStoresTheTrimmedName) {

@@ -234,17 +234,57 @@ TEST_F(PasteTest, WeightsAndNamesGoIntoTheColumnSettings) {
   EXPECT_EQ(sheet().Student[1].Total[0], 60.0f);
 }
 
-TEST_F(PasteTest, NumbersOutOfRangeKeepThePreviousValue) {
-  Goto(2, 1);
-  Paste("70000\t\t\r\n");  // class beyond 16 bits
+// A value its field in the file cannot hold stops the whole paste.
+TEST_F(PasteTest, AValueBeyondItsFileFieldRefusesThePaste) {
+  const std::string beyondFloats = "1" + std::string(39, '0');
+  const std::string tooLarge = "数値が大きすぎるため、データファイルに保存できません。";
+  struct Case {
+    int row, col;
+    std::string text, message;
+  } cases[] = {
+      {2, 1, "3\t\t\r\n70000\t\t\r\n", "組は -32768 から 32767 までの整数で入力してください。"},
+      {2, 0, "", ""},  // replaced below: the marks
+      {0, 0, "", ""},  // and the weights row
+  };
+  cases[1] = {2, item1, "50\t" + beyondFloats + "\r\n", tooLarge};
+  cases[2] = {0, item1, "-" + beyondFloats + "\r\n", tooLarge};
+  for (const Case& c : cases) {
+    host.messages.clear();
+    Goto(c.row, c.col);
+    Paste(c.text);
+    EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{c.message}) << c.text;
+  }
   EXPECT_EQ(sheet().Student[1].Kumi, 1);
-  Goto(2, item1);
-  Paste("1e39\t-1e40\r\n");
+  EXPECT_EQ(Cell(2, 1), "1");
   EXPECT_EQ(Mark(2, 1), 10.0f);
   EXPECT_EQ(Mark(2, 2), 20.0f);
-  Goto(0, item1);
-  Paste("1e39\r\n");
   EXPECT_EQ(sheet().Disp.ColWeight[ColItem(0, 0, 1)], 1.0f);
+  EXPECT_EQ(UndoCount(), 0);
+  EXPECT_EQ(sheet().Modified, 0);
+}
+
+// Characters the file lacks are named once for the paste; the cells show
+// them as the file keeps them. Class, sex and number show what their
+// records hold.
+TEST_F(PasteTest, WhatIsPastedIsShownAsTheFileKeepsIt) {
+  Goto(2, 1);
+  Paste("1.6\t男\t7x\t𠮷野\r\n2\t0\t8\t𠮷田🙂\r\n");
+  EXPECT_EQ(host.MessageTexts(),
+            std::vector<std::string>{"「𠮷🙂」はデータファイルに保存できない文字のため、「?"
+                                     "」に置き換えます。"});
+  EXPECT_EQ(Cell(2, 1), "2");
+  EXPECT_EQ(Cell(2, 2), "0");  // no number: the record holds 0
+  EXPECT_EQ(Cell(2, 3), "7");
+  EXPECT_EQ(Cell(2, 4), "?野");
+  EXPECT_EQ(Cell(3, 4), "?田?");
+  Goto(4, 4);
+  Paste("  森  \r\n");
+  EXPECT_EQ(Cell(4, 4), "森") << "the name as its record keeps it";
+  const StudentRec& first = sheet().Student[sheet().RowIdx[1]];
+  EXPECT_EQ(first.Kumi, 2);
+  EXPECT_EQ(first.Seibetu, 0);
+  EXPECT_EQ(first.Bangou, 7);
+  EXPECT_EQ(first.Simei, "?野");
 }
 
 TEST_F(PasteTest, RowsWithFewerOrMoreFieldsStayInsideTheArea) {

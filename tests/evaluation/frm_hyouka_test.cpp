@@ -178,13 +178,46 @@ TEST_F(HyoukaTest, ClosingStoresTheShownPageWithoutAnEvaluation) {
   EXPECT_EQ(host.shownForms.size(), 2u);
 }
 
+// Symbols with characters the file lacks are named when the page is stored,
+// and shown as the file keeps them.
+TEST_F(HyoukaTest, SymbolsShowWhatTheFileKeeps) {
+  RunDialog([&](Dialog& d) {
+    Edit(d, 1, 1, 1, "𠮷");
+    Edit(d, 1, 2, 1, "Ａ");
+    d.cmdClose.Click();
+    EXPECT_EQ(d.Grid1.TextMatrix(1, 1), "?");
+  });
+  EXPECT_EQ(host.MessageTexts(),
+            std::vector<std::string>{"「𠮷」はデータファイルに保存できない文字のため、「?」に置き換えます。"});
+  EXPECT_EQ(h.HtKigou[1], "?");
+  EXPECT_EQ(h.HtKigou[2], "Ａ");
+
+  host.messages.clear();
+  RunDialog([&](Dialog& d) {
+    Tab(d, 1);
+    d.txtKojin[0].Text = "🙂";
+    Tab(d, 2);
+    EXPECT_EQ(d.txtKojin[0].Text.get(), "?");
+    Edit(d, 2, 1, 1, "𠮷");
+    d.cmdClose.Click();
+  });
+  EXPECT_EQ(
+      host.MessageTexts(),
+      (std::vector<std::string>{
+          "「🙂」はデータファイルに保存できない文字のため、「?」に置き換えます。",
+          "「𠮷」はデータファイルに保存できない文字のため、「?」に置き換えます。"}));
+  EXPECT_EQ(h.KojinKigou[0], "?");
+  EXPECT_EQ(h.KtKigou[1], "?");
+}
+
 // --- value cells and stage counts
 
 TEST_F(HyoukaTest, ValueCellsStoreTheNumberTheyShowAndZeroOtherwise) {
   h.HtDankai = 9;
   for (int st = 1; st <= 9; ++st) h.HtValue[0][st] = 10.0f * st;
   RunDialog([&](Dialog& d) {
-    const char* texts[9] = {"12点", "約12", "", " 7.5 ", "-3", "1e39", "abc", "0.3333333", "２０"};
+    const std::string texts[9] = {"12点", "約12",      "",    " 7.5 ", "-3", "1" + std::string(39, '0'),
+                                  "abc",  "0.3333333", "２０"};
     for (int st = 1; st <= 9; ++st) d.Grid1.SetTextMatrix(st, 2, texts[st - 1]);
     d.cmdHt.Click();
   });
@@ -202,7 +235,7 @@ TEST_F(HyoukaTest, TypingTextWithoutANumberIntoAValueCellIsRefused) {
     bool taken;
   };
   const Case cases[] = {
-      {1, 2, "abc", false}, {1, 2, "約12", false},    {1, 2, "1e39", false},  {1, 2, "", true},
+      {1, 2, "abc", false}, {1, 2, "約12", false},    {1, 2, "6e1", false},   {1, 2, "", true},
       {1, 2, "　", true},   {1, 2, "12点", false},    {1, 2, "60abc", false}, {1, 2, "２０", true},
       {1, 2, "-0.5", true}, {1, 2, "＋７．５", true}, {1, 2, " 55 ", true},   {1, 1, "abc", true},
       {2, 2, "abc", false}, {2, 2, "60abc", false},   {2, 4, "x", false},     {2, 4, "45", true},

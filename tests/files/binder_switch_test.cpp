@@ -237,6 +237,36 @@ TEST_F(BinderSwitchTest, ACopySavedIntoAnotherFolderLeavesTheBinder) {
   EXPECT_EQ(m.cmbBinder.List(), (std::vector<std::string>{"math.KRV", "sci.KRV", "<追加作成>"}));
 }
 
+// A copy into another folder that cannot be written (a full disk) keeps the
+// binder: the sheet leaves it only once the copy is written.
+TEST_F(BinderSwitchTest, ACopyThatFailsToBeWrittenKeepsTheBinder) {
+  const std::string binder = BinderBytes();
+  const std::filesystem::path elsewhere = dir / "別の組";
+  std::filesystem::create_directory(elsewhere);
+  Files(*app).failHook = [](WriteStep) { return ENOSPC; };
+  host.fileAnswers = {(elsewhere / "math.KRV").string()};
+
+  mnuFileSaveAs_Click(*app);
+
+  Files(*app).failHook = nullptr;
+  EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"データファイルを保存できませんでした。 28"});
+  EXPECT_EQ(s.BindFileNo, 1);
+  EXPECT_EQ(s.Head.BindFlag, 1);
+  EXPECT_EQ(s.Head.BindName, kBinder);
+  EXPECT_TRUE(m.cmbBinder.Visible.get());
+  EXPECT_EQ(m.cmbBinder.List(), (std::vector<std::string>{"math.KRV", "sci.KRV", "<追加作成>"}));
+  EXPECT_EQ(BinderBytes(), binder);
+
+  // Saved back into the binder's folder, the file is still the binder's.
+  host.messages.clear();
+  host.fileAnswers = {Path("math.KRV")};
+  mnuFileSaveAs_Click(*app);
+  EXPECT_TRUE(host.messages.empty()) << host.messages[0].text;
+  EXPECT_EQ(ReadBack("math.KRV").bindFlag, 1);
+  EXPECT_EQ(ReadBack("math.KRV").bindName, kBinder);
+  EXPECT_TRUE(m.cmbBinder.Visible.get());
+}
+
 TEST_F(BinderSwitchTest, AddNewWithANewRosterIsAnEmptySheetOutsideTheBinderAfterItsSave) {
   host.answers = {Answer::No};
   OnSettei([](FrmSettei& d) { Type(d.txtTitle, "新しい名簿"); }, true);

@@ -6,6 +6,7 @@
 
 #include "file_menu_fixture.h"
 #include "files/recent_files.h"
+#include "ui/path_parts.h"
 #include "ui/text.h"
 
 namespace krv::test {
@@ -131,11 +132,15 @@ TEST_F(FileMenuTest, OpenOfAnUnchangedSheetAsksNothingAndShowsTheFile) {
   m.Grid1.SetRow(20);
   m.Grid1.SetTopRow(15);
   host.fileAnswers = {other};
+  host.currentDir = "/srv/組";
 
   mnuFileOpen_Click(*app);
 
   EXPECT_TRUE(host.messages.empty());
   ASSERT_EQ(host.fileDialogs.size(), 1u);
+  // The dialog starts in the current folder: the folder of the file chosen
+  // last, or of the command line's file.
+  EXPECT_EQ(host.fileDialogs[0].initialDir, "/srv/組");
   EXPECT_EQ(s.Modified, 0);
   EXPECT_EQ(s.DataFileName, "other.KRV");
   EXPECT_EQ(m.Caption.get(), kTitle + " - other.KRV");
@@ -148,6 +153,7 @@ TEST_F(FileMenuTest, OpenOfAnUnchangedSheetAsksNothingAndShowsTheFile) {
   // Cancelled: the file open before stays open and nothing changes.
   host.fileAnswers = {std::nullopt};
   mnuFileOpen_Click(*app);
+  EXPECT_EQ(host.fileDialogs[1].initialDir, ui::FolderOf(other));
   EXPECT_EQ(s.DataFileNo, 1);
   EXPECT_EQ(s.DataFileName, "other.KRV");
   EXPECT_EQ(ShownNames().size(), 3u);

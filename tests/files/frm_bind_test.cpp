@@ -43,6 +43,8 @@ TEST_F(FrmBindTest, ANewBinderIsNamedInTheFileDialogAndGetsItsFirstFile) {
   ASSERT_EQ(host.fileDialogs.size(), 2u);
   EXPECT_EQ(host.fileDialogs[0].title, "バインダを開く");
   EXPECT_EQ(host.fileDialogs[1].title, "データファイルの登録");
+  // The binder dialog's file dialogs stand over it.
+  EXPECT_EQ(host.fileDialogs[1].owner, &app->Dialog<FrmBind>());
   EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{kNewBinder});
   EXPECT_EQ(host.messages[0].buttons, ui::Buttons::YesNo);
   EXPECT_EQ(ReadFile(Path("new.BND")), BuildBinderImage({"eng.KRV"}));

@@ -143,7 +143,15 @@ TEST_F(PrintJobTest, AJobThatCannotBeginEndsTheRunAndKeepsTheDialog) {
   FrmPrint& f = Open(2);
   f.cmdPrint_Click();
   EXPECT_EQ(host.printJobTitles.size(), 1u);
+  EXPECT_EQ(host.printJobFolders, std::vector<std::string>{""}) << "a sheet without a file proposes no folder";
   EXPECT_TRUE(f.IsLoaded());
+
+  // A data file's print proposes the data file's folder.
+  app->s.DataFileName = "1組.KRV";
+  app->s.DataDir = "/srv/組/";
+  f.cmdPrint_Click();
+  EXPECT_EQ(host.printJobTitles.back(), "1組.KRV");
+  EXPECT_EQ(host.printJobFolders.back(), "/srv/組/");
   EXPECT_EQ(f.PrintIdle, -1);
   EXPECT_EQ(f.MousePointer, ui::kPointerDefault);
 }

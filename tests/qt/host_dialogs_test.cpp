@@ -5,19 +5,27 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <functional>
 
 #include "qt/fonts.h"
+#include "qt/help_window.h"
 #include "qt/qt_host.h"
+#include "ui/controls.h"
 #include "ui/grid.h"
 
 namespace krv::qt {
@@ -84,6 +92,75 @@ bool ChooseWith(QtHost& host, ui::Font& font, std::function<void(QFontDialog&)> 
     buttons->button(QDialogButtonBox::Ok)->click();
   });
   return host.ChooseFont(font);
+}
+
+// A file dialog starts in the folder asked for, unless that is the
+// program's own folder or no folder at all (then home), and stands over the
+// window it is asked for.
+TEST(QtHostFileDialog, StartsInTheAskedFolderOverItsOwner) {
+  QtHost host;
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QWidget ownerWindow;
+  ui::Form owner;
+  host.SetWidgetOf(owner, &ownerWindow);
+  struct Case {
+    QString asked, shown;
+    bool open;
+  } cases[] = {
+      {folder.path(), folder.path(), true},
+      {folder.path(), folder.path(), false},
+      {QCoreApplication::applicationDirPath(), QDir::homePath(), true},
+      {QCoreApplication::applicationDirPath() + "/", QDir::homePath(), false},
+      {folder.path() + "/なし", QDir::homePath(), true},
+      {QString(), QDir::homePath(), true},
+  };
+  for (const Case& c : cases) {
+    QString shown;
+    QWidget* parent = nullptr;
+    WhenModal([&](QWidget& w) {
+      auto& dialog = dynamic_cast<QFileDialog&>(w);
+      shown = dialog.directory().absolutePath();
+      parent = dialog.parentWidget();
+      dialog.reject();
+    });
+    ui::FileDialogSpec request;
+    request.title = "ファイルを開く";
+    request.initialDir = c.asked.toStdString();
+    request.owner = &owner;
+    EXPECT_FALSE(c.open ? host.OpenFileDialog(request) : host.SaveFileDialog(request));
+    EXPECT_EQ(QDir(shown).canonicalPath(), QDir(c.shown).canonicalPath()) << c.asked.toStdString();
+    EXPECT_EQ(parent, &ownerWindow);
+  }
+}
+
+// The help window is a window of its own over the window that asked for it.
+TEST(QtHostHelp, TheHelpWindowStandsOverItsOwner) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath("krv-help.html");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("<h1>KRV</h1><h2><a id=\"t100\"></a>新規作成</h2><p>x</p>");
+  file.close();
+  QtHost host;
+  QWidget ownerWindow;
+  // In the screen's bottom right corner, away from where a window lands
+  // unplaced.
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  ownerWindow.setGeometry(area.right() - 190, area.bottom() - 130, 180, 120);
+  ownerWindow.show();
+  ui::Form owner;
+  host.SetWidgetOf(owner, &ownerWindow);
+
+  ASSERT_TRUE(host.ShowHelp(path.toStdString(), ui::Host::HelpCommand::Contents, 0, "", &owner));
+
+  auto* help = ownerWindow.findChild<HelpWindow*>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isWindow());
+  EXPECT_TRUE(help->frameGeometry().contains(ownerWindow.frameGeometry().center()));
+  EXPECT_TRUE(area.contains(help->frameGeometry().topLeft()));
+  host.CloseHelp();
 }
 
 TEST(QtHostFontDialog, AWindowsFaceIsShownThroughTheMappingAndKeptWhenOnlyTheSizeChanges) {

@@ -4,8 +4,10 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,8 @@ struct PasteCase {
   const char* cellAfter;  // after F2 on "85", Home, Ctrl+V, Enter
 };
 
+void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
+
 class LinePasteE2E : public WindowTest, public ::testing::WithParamInterface<PasteCase> {};
 
 TEST_P(LinePasteE2E, InsertsTheFirstLinesFirstField) {
@@ -111,6 +115,32 @@ TEST_P(LinePasteE2E, InsertsTheFirstLinesFirstField) {
   goTo(2, 4);
   QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
   for (const K& k : {kF2, kHome, Ctrl('V'), kEnter}) key(k.key, k.mods, QString::fromStdString(k.text));
+  EXPECT_EQ(g.TextMatrix(2, 4), c.cellAfter);
+  EXPECT_EQ(app->s.Student[app->s.RowIdx[1]].Simei, c.cellAfter);
+}
+
+// A text dropped into the edit follows the same rule; dropped at the line's
+// left end, it goes before the text as Home and Ctrl+V put it. (The middle
+// button's X selection is pasted by the same code; the offscreen platform
+// has no selection to try it with.)
+TEST_P(LinePasteE2E, ADropInsertsTheFirstLinesFirstField) {
+  const PasteCase& c = GetParam();
+  auto& g = app->frmMain.Grid1;
+  goTo(2, 4);
+  for (const K& k : {Char('8'), Char('5'), kEnter}) key(k.key, k.mods, QString::fromStdString(k.text));
+  goTo(2, 4);
+  key(kF2.key, kF2.mods, QString());
+  auto* line = window->findChild<QLineEdit*>("txtInput");
+  ASSERT_EQ(QApplication::focusWidget(), line);
+  QMimeData data;
+  data.setText(QString::fromUtf8(c.clipboard));
+  const QPoint at(1, line->height() / 2);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(line, &enter);
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(line, &drop);
+  EXPECT_TRUE(drop.isAccepted());
+  key(kEnter.key, kEnter.mods, QString::fromStdString(kEnter.text));
   EXPECT_EQ(g.TextMatrix(2, 4), c.cellAfter);
   EXPECT_EQ(app->s.Student[app->s.RowIdx[1]].Simei, c.cellAfter);
 }

@@ -127,6 +127,25 @@ TEST_F(FrmSetteiTest, OkCopiesTheControls) {
   EXPECT_EQ(host.GetSetting("KRV", "Settings", "SetteiTop", ""), "3333");
 }
 
+// Characters the file lacks in the title, the user and the viewpoint names
+// are named once at OK, and the sheet holds them as the file keeps them.
+TEST_F(FrmSetteiTest, OkNamesTheCharactersTheFileLacks) {
+  RunDialog([&](FrmSettei& d) {
+    d.txtTitle.Text = "𠮷野の組";
+    d.txtUser.Text = "髙橋";
+    d.txtKanten[0].Text = "関心🙂";
+    d.txtKanten[1].Text = "𠮷";
+    d.cmdOK_Click();
+  });
+  EXPECT_EQ(host.MessageTexts(),
+            std::vector<std::string>{"「𠮷🙂」はデータファイルに保存できない文字のため、「?"
+                                     "」に置き換えます。"});
+  EXPECT_EQ(s.Head.Title, "?野の組");
+  EXPECT_EQ(s.UserName, "髙橋");
+  EXPECT_EQ(s.Head.Kanten[0], "関心?");
+  EXPECT_EQ(s.Head.Kanten[1], "?");
+}
+
 TEST_F(FrmSetteiTest, OkClearsTheTicksOfTheHiddenEvaluationViews) {
   for (auto* item : {&m.mnuView1k, &m.mnuView2k, &m.mnuView1b, &m.mnuView2b, &m.mnuView3K, &m.mnuView3b})
     item->Checked = true;

@@ -94,9 +94,10 @@ TEST_F(ReadbackTest, OutOfRangeNumbersKeepThePreviousValue) {
   DispData(*app, DispMode::AllColumns);
   SetCell(2, ColKumi, "40000");
   SetCell(2, ColSeibetu, "-32769");
-  SetCell(2, ColBangou, "1e400");
-  SetCell(2, ColItem(0, 0, 1), "1e39");
-  SetCell(2, ColItem(0, 0, 2), "-1e39");
+  SetCell(2, ColBangou, std::string(400, '9'));
+  const std::string beyondFloats = "1" + std::string(39, '0');  // 1E+39
+  SetCell(2, ColItem(0, 0, 1), beyondFloats);
+  SetCell(2, ColItem(0, 0, 2), "-" + beyondFloats);
   SetCell(2, ColTermTotal(0), "&HFFFFFFFFFFFF");
   EXPECT_NO_THROW(Grid1L2KRV(*app, 2));
   EXPECT_EQ(rec.Kumi, 3);
@@ -108,13 +109,13 @@ TEST_F(ReadbackTest, OutOfRangeNumbersKeepThePreviousValue) {
   EXPECT_TRUE(host.messages.empty());
 
   // The largest float is still taken.
-  SetCell(2, ColItem(0, 0, 1), "3.4e38");
+  SetCell(2, ColItem(0, 0, 1), "34" + std::string(37, '0'));
   Grid1L2KRV(*app, 2);
   EXPECT_EQ(rec.Score[0][0][1], 3.4e38f);
 
   // A weight beyond the float range keeps the weight.
   s.Disp.ColWeight[ColItem(0, 0, 1)] = 2;
-  SetCell(0, ColItem(0, 0, 1), "1e39");
+  SetCell(0, ColItem(0, 0, 1), beyondFloats);
   GridT2KRV(*app);
   EXPECT_EQ(s.Disp.ColWeight[ColItem(0, 0, 1)], 2);
 }

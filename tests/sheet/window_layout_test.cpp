@@ -32,6 +32,9 @@ TEST_F(WindowLayoutTest, InputLineAndGridFollowTheShownBars) {
     m.mnuViewStatusBar.Checked = c.status;
     Resize(9195, 6000);
     EXPECT_EQ(m.txtInput.Top.get(), c.inputTop) << c.bar1 << c.bar2 << c.status;
+    // The binder list lies on the input line, clear of the grid.
+    EXPECT_EQ(m.cmbBinder.Top.get(), c.inputTop) << c.bar1 << c.bar2 << c.status;
+    EXPECT_LE(m.cmbBinder.Top + m.cmbBinder.Height, grid.Top()) << c.bar1 << c.bar2 << c.status;
     EXPECT_EQ(grid.Top(), c.gridTop) << c.bar1 << c.bar2 << c.status;
     EXPECT_EQ(grid.Height(), c.gridHeight) << c.bar1 << c.bar2 << c.status;
     EXPECT_EQ(grid.Left(), 0);

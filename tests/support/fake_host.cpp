@@ -172,8 +172,10 @@ std::optional<ui::PrinterSettings> FakeHost::PrinterSetupDialog(const ui::Printe
   return answer;
 }
 
-std::unique_ptr<ui::PageCanvas> FakeHost::BeginPrintJob(const std::string& title, bool& cancelled) {
+std::unique_ptr<ui::PageCanvas> FakeHost::BeginPrintJob(const std::string& title, const std::string& folder,
+                                                        bool& cancelled) {
   printJobTitles.push_back(title);
+  printJobFolders.push_back(folder);
   cancelled = static_cast<int>(printJobTitles.size()) - 1 == cancelPrintJobAt;
   if (!printer || failPrintJobs || cancelled) return nullptr;
   CanvasGeometry g{printer->paperWidth, printer->paperHeight, printer->printableWidth, printer->printableHeight,

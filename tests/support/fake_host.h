@@ -143,7 +143,8 @@ class FakeHost : public ui::Host {
   bool helpReadable = true;
   int PrinterOrientation() override { return printerOrientation; }
   void OpenUrl(const std::string& address) override { openedUrls.push_back(address); }
-  bool ShowHelp(const std::string& helpFile, HelpCommand command, int topic, const std::string& keyword) override {
+  bool ShowHelp(const std::string& helpFile, HelpCommand command, int topic, const std::string& keyword,
+                ui::Form* /*owner*/) override {
     helpRequests.push_back({helpFile, command, topic, keyword});
     return helpReadable;
   }
@@ -164,6 +165,7 @@ class FakeHost : public ui::Host {
   std::vector<std::string> printersSelected;
   std::vector<std::shared_ptr<Drawing>> printJobs;
   std::vector<std::string> printJobTitles;
+  std::vector<std::string> printJobFolders;  // the folder each job proposes for its file
   bool failPrintJobs = false;
   int cancelPrintJobAt = -1;
   double printerTwipsPerPixel = 2.4;
@@ -174,7 +176,8 @@ class FakeHost : public ui::Host {
   bool SetPrinterProperty(ui::PrinterProperty property, int value) override;
   std::optional<ui::PrinterSettings> PrinterSetupDialog(const ui::PrinterSettings& preset, ui::Form* owner,
                                                         int32_t flags) override;
-  std::unique_ptr<ui::PageCanvas> BeginPrintJob(const std::string& title, bool& cancelled) override;
+  std::unique_ptr<ui::PageCanvas> BeginPrintJob(const std::string& title, const std::string& folder,
+                                                bool& cancelled) override;
 
   // Each reading of the clock moves it on by this much, so that a loop that
   // waits for the clock always ends.

@@ -117,7 +117,7 @@ TEST(ValTest, ReadsLeadingNumber) {
   const Case cases[] = {
       {"12点", 12},
       {"1,234", 1},
-      {"1e3", 1000},
+      {"1e3", 1},
       {"abc", 0},
       {"", 0},
       {" -3.5", -3.5},
@@ -131,18 +131,19 @@ TEST(ValTest, ReadsLeadingNumber) {
       {"\t\r\n 4 . 5", 4.5},
       {"- 3", -3},
       {"+7", 7},
-      {"1D2", 100},
-      {"2.5e-1", 0.25},
-      {"1 e 3", 1000},
+      {"1D2", 1},
+      {"2.5e-1", 2.5},
+      {"1 e 3", 1},
       {"3.5.2", 3.5},
-      {"1e3e4", 1000},
+      {"1e3e4", 1},
       {"-", 0},
       {".", 0},
       {"+-3", 0},
       {"0012", 12},
       {"0.05", 0.05},
       {"000", 0},
-      {"1e-400", 0},
+      {"1e-400", 1},
+      {"-2E+5", -2},
       {"&h1f", 31},
       {"&HFFFF", -1},
       {"&H8000", -32768},
@@ -167,21 +168,21 @@ TEST(BoxNumberTest, TakesOnlyAWholeNumber) {
     std::optional<double> value;
   };
   const Case cases[] = {
-      {"60", 60},   {" 60 ", 60},  {"６０", 60},  {"-0.5", -0.5}, {"+5", 5},     {"＋５", 5},   {"－１．５", -1.5},
-      {".5", 0.5},  {"1e3", 1000}, {"　７　", 7}, {"", {}},       {" ", {}},     {"60abc", {}}, {"12点", {}},
-      {"約12", {}}, {"abc", {}},   {"1 2", {}},   {"+-3", {}},    {"++3", {}},   {"-", {}},     {"+", {}},
-      {".", {}},    {"1e999", {}}, {"inf", {}},   {"nan", {}},    {"1,234", {}}, {"&H10", {}},
+      {"60", 60},         {" 60 ", 60},  {"６０", 60}, {"-0.5", -0.5}, {"+5", 5},     {"＋５", 5},
+      {"－１．５", -1.5}, {".5", 0.5},   {"1e3", {}},  {"6e1", {}},    {"6E1", {}},   {"1.5.0", {}},
+      {"　７　", 7},      {"", {}},      {" ", {}},    {"60abc", {}},  {"12点", {}},  {"約12", {}},
+      {"abc", {}},        {"1 2", {}},   {"+-3", {}},  {"++3", {}},    {"-", {}},     {"+", {}},
+      {".", {}},          {"1e999", {}}, {"inf", {}},  {"nan", {}},    {"1,234", {}}, {"&H10", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(BoxNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(ValTest, OverflowGivesInfinityAndStopsAtViewEnd) {
   const double inf = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(Val("1e400"), inf);
-  EXPECT_EQ(Val("-1e400"), -inf);
-  EXPECT_EQ(Val("1e99999999999999999999"), inf);
+  EXPECT_EQ(Val("1e400"), 1) << "no exponent";
   EXPECT_EQ(Val(std::string(400, '9')), inf);
-  EXPECT_EQ(Val("0." + std::string(500, '0') + "1e500"), 0.1);
+  EXPECT_EQ(Val("-" + std::string(400, '9')), -inf);
+  EXPECT_EQ(Val("0." + std::string(500, '0') + "1"), 0);
 
   // A view into a longer buffer must not read the bytes after it.
   const std::string buffer = "12345";
