@@ -225,7 +225,7 @@ void GridWidget::keyPressEvent(QKeyEvent* event) {
     }
   }
   bool handled = false;
-  if (vk == vk::Apps) {
+  if (vk == ui::vk::Apps) {
     if (onContextMenu) {
       const QRect cell = CellPixelRect(grid_.Row(), grid_.Col());
       onContextMenu(viewport()->mapToGlobal(cell.center()));

@@ -224,7 +224,7 @@ TEST_F(OpenEntry, ARefusedEntryStaysOpenAndNoCommandRuns) {
     EXPECT_EQ(a.s.Student[run->slot].Simei, "青木");
     EXPECT_TRUE(a.s.UndoBuf[0].empty());
     // Given up with Esc, the entry leaves the sheet as it was saved.
-    int esc = vk::Escape;
+    int esc = ui::vk::Escape;
     a.frmMain.txtInput.KeyDown(esc, 0);
     EXPECT_FALSE(Editor(a)->IsEditing());
     ASSERT_EQ(FileSave(a), 1);

@@ -23,7 +23,7 @@ TEST_F(CommitTest, TypedMarkIsWrittenRecordedAndTotalledAndTheCursorMovesDown) {
 
   Type("2");
   EXPECT_EQ(m.GText1.Text.get(), "72");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(focus.current, Focus::Grid);
   EXPECT_EQ(grid().TextMatrix(2, item1), "72");
   const StudentRec& st = sheet().Student[1];
@@ -55,7 +55,7 @@ TEST_F(CommitTest, EscWritesNothing) {
   const int item1 = GridColOf(ColItem(0, 0, 1));
   sheet().Student[1].Score[0][0][1] = 60;
   DispData(*app, DispMode::AllColumns);
-  Enter(2, item1, "85", vk::Escape);
+  Enter(2, item1, "85", ui::vk::Escape);
   EXPECT_EQ(grid().TextMatrix(2, item1), "60");
   EXPECT_EQ(sheet().Student[1].Score[0][0][1], 60.0f);
   EXPECT_TRUE(sheet().UndoBuf[0].empty());
@@ -83,7 +83,7 @@ TEST_F(CommitTest, LockedColumnRefusesOnceAndChangesNothing) {
   EXPECT_EQ(app->frmMain.txtInput.Text.get(), "85");  // kept until the next edit seeds it
 
   // Enter again on the grid only moves on.
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(grid().Row(), 3);
   EXPECT_EQ(grid().TextMatrix(2, item1), "60");
@@ -98,7 +98,7 @@ TEST_F(CommitTest, LockRefusalWhoseFocusComesBackLaterDoesNotLoop) {
   Type("85");
   focus.Pump();
   Type("5");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   focus.Pump();
   EXPECT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(grid().TextMatrix(2, item1), "");
@@ -124,10 +124,10 @@ TEST_F(CommitTest, EmptyOrBlankEntryClearsTheCellWithUndoAndModified) {
   sheet().Student[1].Score[0][0][1] = 60;
   DispData(*app, DispMode::AllColumns);
   Goto(2, item1);
-  Key(vk::F2);
+  Key(ui::vk::F2);
   EXPECT_EQ(app->frmMain.txtInput.Text.get(), "60");
   SetInputText("");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(grid().TextMatrix(2, item1), "");
   EXPECT_TRUE(IsNoScore(sheet().Student[1].Score[0][0][1]));
   EXPECT_EQ(sheet().UndoBuf[0], " 6, 2, " + std::to_string(item1) + ", 0, 0,60\r\n");
@@ -139,7 +139,7 @@ TEST_F(CommitTest, EmptyOrBlankEntryClearsTheCellWithUndoAndModified) {
   Goto(2, item1);
   Type(" ");
   SetInputText("  　");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(grid().TextMatrix(2, item1), "");
   EXPECT_TRUE(IsNoScore(sheet().Student[1].Score[0][0][1]));
 }
@@ -150,13 +150,13 @@ TEST_F(CommitTest, FullWidthDigitsBecomeHalfWidthInNumericColumnsOnly) {
   Goto(2, item1);
   ImeCommit("８５");
   EXPECT_EQ(app->frmMain.txtInput.Text.get(), "８５");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(grid().TextMatrix(2, item1), "85");
   EXPECT_EQ(sheet().Student[1].Score[0][0][1], 85.0f);
 
   Goto(3, 4);  // 氏名
   ImeCommit("８５");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(grid().TextMatrix(3, 4), "８５");
   EXPECT_EQ(sheet().Student[2].Simei, "８５");
 }
@@ -205,7 +205,7 @@ TEST_P(NewRowTest, FillsClassSexAndNumberFromTheRowAbove) {
     Type(c.typed);
   else
     ImeCommit(c.typed);
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(grid().TextMatrix(row, 1), c.kumi);
   EXPECT_EQ(grid().TextMatrix(row, 2), c.sex);
   EXPECT_EQ(grid().TextMatrix(row, 3), c.number);
@@ -231,7 +231,7 @@ TEST_F(CommitTest, RowFarBelowTheRosterBecomesTheLastStudentRow) {
   AddStudents(10);
   Goto(30, 4);
   ImeCommit("田中");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(sheet().RowIdx[0], 29);
   EXPECT_NE(sheet().RowIdx[29], 0);
   for (int p = 11; p <= 28; ++p) EXPECT_EQ(sheet().RowIdx[p], 0) << p;
@@ -244,7 +244,7 @@ TEST_F(CommitTest, FixedRowCountFollowsANewLastRow) {
   grid().SetRows(7);
   Goto(5, 4);
   ImeCommit("田中");
-  Key(vk::Tab);
+  Key(ui::vk::Tab);
   EXPECT_EQ(sheet().RowIdx[0], 4);
   EXPECT_EQ(grid().Rows(), 6);
   EXPECT_EQ(sheet().Head.ViewNum, 6);
@@ -266,7 +266,7 @@ TEST_F(CommitTest, WeightsRowSetsTheWeightAndRecomputesEveryTotal) {
   // A weight typed in full-width digits counts as the digits the cell shows.
   Goto(0, item1);
   ImeCommit("３");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(grid().TextMatrix(0, item1), "3");
   EXPECT_EQ(sheet().Disp.ColWeight[ColItem(0, 0, 1)], 3.0f);
 }
@@ -289,7 +289,7 @@ TEST_F(CommitTest, NamesRowStoresTheTrimmedName) {
   const int grade = GridColOf(ColHyoutei(0));
   Goto(1, grade);
   ImeCommit("  評定  ");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(sheet().Disp.ColName[ColHyoutei(0)], "評定");
   EXPECT_EQ(grid().TextMatrix(1, grade), "  評定  ");
 }
@@ -315,7 +315,7 @@ TEST_F(CommitTest, FocusEventsAfterTheHandlerGiveTheSameResult) {
   Type("9");
   focus.Pump();
   Type("1");
-  Key(vk::Tab);
+  Key(ui::vk::Tab);
   focus.Pump();
   EXPECT_EQ(grid().TextMatrix(2, item1), "91");
   EXPECT_EQ(grid().Col(), item1 + 1);

@@ -101,6 +101,8 @@ struct PasteCase {
   const char* cellAfter;  // after F2 on "85", Home, Ctrl+V, Enter
 };
 
+void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
+
 class LinePasteE2E : public WindowTest, public ::testing::WithParamInterface<PasteCase> {};
 
 TEST_P(LinePasteE2E, InsertsTheFirstLinesFirstField) {
