@@ -147,17 +147,24 @@ class OpenEntry : public DataFileTest {
   }
 
   // Answers for whichever command runs: Yes to every question, so that each
-  // does what it offers, and its file dialogs and input box cancelled. A
-  // command takes those it asks for; AnswersTaken forgets the rest.
+  // does what it offers, and its file, font, colour and printer dialogs and
+  // input box cancelled. A command takes those it asks for; AnswersTaken
+  // forgets the rest.
   static void AnswerAnyCommand(FakeHost& h) {
     h.answers.assign(4, ui::Answer::Yes);
     h.fileAnswers.assign(2, std::nullopt);
     h.inputAnswers = {std::nullopt};
+    h.fontAnswers = {std::nullopt};
+    h.colorAnswers = {std::nullopt};
+    h.printerDialogAnswers = {std::nullopt};
   }
   static void AnswersTaken(FakeHost& h) {
     h.answers.clear();
     h.fileAnswers.clear();
     h.inputAnswers.clear();
+    h.fontAnswers.clear();
+    h.colorAnswers.clear();
+    h.printerDialogAnswers.clear();
   }
 
   std::string Work() const { return Path("work.KRV"); }
