@@ -58,7 +58,7 @@ void BM_CommitTypedMark(benchmark::State& state) {
     sheet.editor->Grid1_KeyPress(ch);
     m.txtInput.Text = std::string("85");
     state.ResumeTiming();
-    int enter = krv::vk::Return;
+    int enter = ui::vk::Return;
     sheet.editor->txtInput_KeyDown(enter, 0);
     state.PauseTiming();
     if (m.Grid1.TextMatrix(row, sheet.itemCol) != "85" || m.Grid1.Row() != row + 1) {

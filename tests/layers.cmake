@@ -4,7 +4,8 @@
 #   cmake -DROOT=<source tree> -P tests/layers.cmake
 # Every form of include counts: quoted or angled, indented, with spaces after
 # the hash or the word, and paths with "../", which are resolved against the
-# including file's folder.
+# including file's folder; every path is normalised before its folder is taken.
+# A folder of src/ or tests/ that the table below does not name fails too.
 cmake_minimum_required(VERSION 3.25)
 set(allowed_ui ui)
 set(allowed_sheet sheet ui)
@@ -29,9 +30,12 @@ set(ours ${folders} support fuzz bench)
 
 # The folder of ours that an include names, or "" for a header of the system
 # or a library. Include paths start at src/ and tests/; a path that exists
-# beside the including file is taken from there.
+# beside the including file is taken from there. Every path is normalised
+# first, so "ui/../app/x.h" names app; a folder that src/ or tests/ holds
+# counts as ours even when the layer table does not name it.
 function(included_folder source path out)
   get_filename_component(here ${source} DIRECTORY)
+  cmake_path(NORMAL_PATH path OUTPUT_VARIABLE path)
   cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY ${here} NORMALIZE OUTPUT_VARIABLE beside)
   set(result "")
   if(path MATCHES "^\\.\\./" OR EXISTS ${beside})
@@ -42,7 +46,8 @@ function(included_folder source path out)
       set(result ${CMAKE_MATCH_1})
     endif()
   elseif(path MATCHES "^([a-z_]+)/")
-    if(CMAKE_MATCH_1 IN_LIST ours)
+    if(CMAKE_MATCH_1 IN_LIST ours OR IS_DIRECTORY ${ROOT}/src/${CMAKE_MATCH_1}
+       OR IS_DIRECTORY ${ROOT}/tests/${CMAKE_MATCH_1})
       set(result ${CMAKE_MATCH_1})
     endif()
   endif()
@@ -67,6 +72,18 @@ function(check dir ok)
 endfunction()
 
 set(faults "")
+# A folder the table does not name has no place in the layers yet.
+set(named_src ${folders})
+set(named_tests ${folders} support)
+foreach(top src tests)
+  file(GLOB entries LIST_DIRECTORIES true ${ROOT}/${top}/*)
+  foreach(entry ${entries})
+    get_filename_component(name ${entry} NAME)
+    if(IS_DIRECTORY ${entry} AND NOT name IN_LIST named_${top})
+      list(APPEND faults "${top}/${name} is a folder the layer table does not name")
+    endif()
+  endforeach()
+endforeach()
 foreach(folder ${folders})
   check(${ROOT}/src/${folder} "${allowed_${folder}}")
   check(${ROOT}/tests/${folder} "${allowed_${folder}};support;${test_extra_${folder}}")

@@ -1,6 +1,6 @@
 # Checks the layers check itself: a tree with one include against the layers
-# of each form must fail and name each of them, and the same tree without
-# them must pass.
+# of each form, and a folder the layer table does not name, must fail and name
+# each of them, and the same tree without them must pass.
 #   cmake -DROOT=<source tree> -DWORK=<scratch folder> -P tests/layers_selftest.cmake
 cmake_minimum_required(VERSION 3.25)
 set(tree ${WORK}/layers_fixture)
@@ -30,6 +30,9 @@ set(bad
   "src/sheet/d.cpp|#include \"../app/x.h\""
   "src/sheet/e.cpp|  #include \"app/x.h\""
   "src/sheet/f.cpp|#  include \"app/x.h\""
+  "src/sheet/k.cpp|#include \"ui/../app/x.h\""
+  "src/sheet/l.cpp|#include \"sheet/../app/x.h\""
+  "src/reports/m.cpp|#include \"ui/text.h\""
   "tests/sheet/g_test.cpp|#include \"../../src/app/x.h\""
   "tests/support/h.h|#include \"app/x.h\""
   "bench/i.cpp|#include \"qt/main_window.h\""
@@ -45,12 +48,17 @@ if(rc EQUAL 0)
   message(FATAL_ERROR "includes against the layers were let through")
 endif()
 foreach(expected "src/sheet/a.cpp" "src/sheet/b.cpp" "src/sheet/c.cpp" "src/sheet/d.cpp" "src/sheet/e.cpp"
-                 "src/sheet/f.cpp" "tests/sheet/g_test.cpp" "tests/support/h.h" "fuzz/j.cpp")
+                 "src/sheet/f.cpp" "tests/sheet/g_test.cpp" "tests/support/h.h" "fuzz/j.cpp"
+                 "src/sheet/k.cpp" "src/sheet/l.cpp")
   string(FIND "${out}" "${expected} includes" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "${expected} was not reported:\n${out}")
   endif()
 endforeach()
+string(FIND "${out}" "src/reports is a folder the layer table does not name" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "a folder outside the layer table was let through:\n${out}")
+endif()
 string(FIND "${out}" "bench/i.cpp" at)
 if(NOT at EQUAL -1)
   message(FATAL_ERROR "the benchmarks may use the program's folders:\n${out}")

@@ -17,8 +17,9 @@ namespace {
 // space bar, the keypad digits and its * + - . / keys, and the main
 // keyboard's - and . keys, which begin a negative number or a fraction.
 bool IsStartingKey(int key) {
-  return (key >= 65 && key <= 90) || (key >= 48 && key <= 59) || key == vk::Space || (key >= 96 && key <= 107) ||
-         (key >= 109 && key <= 111) || key == vk::Minus || key == vk::Period;
+  using namespace ui::vk;
+  return (key >= A && key <= Z) || (key >= Digit0 && key <= Digit9) || key == Space || (key >= Numpad0 && key <= Add) ||
+         (key >= Subtract && key <= Divide) || key == Minus || key == Period;
 }
 
 bool HasControlChar(const std::string& text) {
@@ -64,28 +65,28 @@ void CellEditor::Grid1_KeyDown(int& keyCode, int shift) {
     // join the seed (their KeyPress follows), other keys are held back. Esc
     // gives up an edit whose input line never got the focus.
     if (IsStartingKey(keyCode)) return;
-    if (keyCode == vk::Escape) {
+    if (keyCode == ui::vk::Escape) {
       seedPending_ = false;
       resetEdit();
     }
     keyCode = 0;
     return;
   }
-  if (keyCode == vk::Separator) keyCode = vk::Return;
+  if (keyCode == ui::vk::Separator) keyCode = ui::vk::Return;
   switch (keyCode) {
-    case vk::F2:
+    case ui::vk::F2:
       keyCode = 0;
       StartCellEdit();
       return;
-    case vk::Delete:
+    case ui::vk::Delete:
       keyCode = 0;
       if (app_.frmMain.mnuEditDel.Click) app_.frmMain.mnuEditDel.Click();
       return;
-    case vk::Tab:
+    case ui::vk::Tab:
       keyCode = 0;
       GridTabKey(app_, shift);
       return;
-    case vk::Return:
+    case ui::vk::Return:
       keyCode = 0;
       GridEnterKey(app_, shift);
       return;
@@ -104,11 +105,11 @@ void CellEditor::Grid1_KeyPress(std::string& text) {
     text.clear();
     return;
   }
-  if ((shift & (vk::kCtrl | vk::kAlt)) != 0) return;
+  if ((shift & (ui::vk::kCtrl | ui::vk::kAlt)) != 0) return;
   // Text that came without a key of its own is an input method's: it starts
   // an edit as a typed character does. A key's character starts one when
   // the key is a letter, digit, space or keypad key.
-  const bool fromKey = key != 0 && key != vk::ProcessKey;
+  const bool fromKey = key != 0 && key != ui::vk::ProcessKey;
   if (fromKey && !IsStartingKey(key)) return;
   StartTypedEdit(text == " " ? std::string() : text);
   text.clear();
@@ -119,7 +120,7 @@ void CellEditor::Grid1_KeyPress(std::string& text) {
 // key hands the text over to the input line, where the key then goes (the
 // view delivers a key to wherever its handler moved the focus).
 void CellEditor::composedKeyDown(int& keyCode, int shift) {
-  if (keyCode == vk::Separator) keyCode = vk::Return;
+  if (keyCode == ui::vk::Separator) keyCode = ui::vk::Return;
   EditShift = static_cast<int16_t>(shift);
   if (InputLineKeyAction(keyCode, EditMode) != EditKeyAction::Text) {
     endEdit(keyCode, composition_.Take());
@@ -228,7 +229,7 @@ void CellEditor::txtInput_KeyDown(int& keyCode, int shift) {
   // A key that reaches the line during a composition is the input method's
   // (the Enter that confirms a conversion).
   if (!preedit_.empty()) return;
-  if (keyCode == vk::Separator) keyCode = vk::Return;
+  if (keyCode == ui::vk::Separator) keyCode = ui::vk::Return;
   EditShift = static_cast<int16_t>(shift);
   if (InputLineKeyAction(keyCode, EditMode) == EditKeyAction::Text) return;
   endEdit(keyCode, app_.frmMain.txtInput.Text.get());

@@ -119,7 +119,7 @@ void CellEditor::Grid1_GotFocus() {
       EditKey == 0 && EditMode != 0 && !seedPending_ && !composition_.Active() && m.GText1.Visible.get();
   if (clicked) {
     EditText = m.txtInput.Text.get();
-    EditKey = vk::Return;
+    EditKey = ui::vk::Return;
   }
   seedPending_ = false;
   if (composition_.Active()) composition_.GiveUp();

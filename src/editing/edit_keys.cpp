@@ -13,10 +13,10 @@ struct EndingKey {
 };
 
 constexpr EndingKey kEndingKeys[] = {
-    {vk::Return, false, EditKeyAction::Commit}, {vk::Separator, false, EditKeyAction::Commit},
-    {vk::Tab, false, EditKeyAction::Commit},    {vk::Escape, false, EditKeyAction::Discard},
-    {vk::Left, true, EditKeyAction::Commit},    {vk::Up, true, EditKeyAction::Commit},
-    {vk::Right, true, EditKeyAction::Commit},   {vk::Down, true, EditKeyAction::Commit},
+    {ui::vk::Return, false, EditKeyAction::Commit}, {ui::vk::Separator, false, EditKeyAction::Commit},
+    {ui::vk::Tab, false, EditKeyAction::Commit},    {ui::vk::Escape, false, EditKeyAction::Discard},
+    {ui::vk::Left, true, EditKeyAction::Commit},    {ui::vk::Up, true, EditKeyAction::Commit},
+    {ui::vk::Right, true, EditKeyAction::Commit},   {ui::vk::Down, true, EditKeyAction::Commit},
 };
 
 }  // namespace

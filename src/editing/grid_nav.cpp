@@ -67,7 +67,7 @@ void GridTabKey(App& app, int shift) {
     if (AutoCols(app) && g.Col() >= 4) FreezeCols(app, 5);
     StepRight(app);
     if (AutoRows(app) && g.Row() > 1) FreezeRows(app, 2);
-  } else if (shift == vk::kShift) {
+  } else if (shift == ui::vk::kShift) {
     if (AutoCols(app) && g.Col() == 5) FreezeCols(app, 1);
     StepLeft(app);
   }
@@ -79,7 +79,7 @@ void GridEnterKey(App& app, int shift) {
     if (AutoRows(app) && g.Row() >= 1) FreezeRows(app, 2);
     StepDown(app);
     if (AutoCols(app) && g.Col() > 4) FreezeCols(app, 5);
-  } else if (shift == vk::kShift) {
+  } else if (shift == ui::vk::kShift) {
     if (AutoRows(app) && g.Row() == 2) FreezeRows(app, 0);
     StepUp(app);
   }
@@ -87,22 +87,22 @@ void GridEnterKey(App& app, int shift) {
 
 void MoveAfterCommit(App& app, int key, int shift) {
   switch (key) {
-    case vk::Tab:
-    case vk::Right:
+    case ui::vk::Tab:
+    case ui::vk::Right:
       if (shift == 0)
         StepRight(app);
-      else if (shift == vk::kShift)
+      else if (shift == ui::vk::kShift)
         StepLeft(app);
       return;
-    case vk::Return:
-    case vk::Down:
+    case ui::vk::Return:
+    case ui::vk::Down:
       if (shift == 0)
         StepDown(app);
-      else if (shift == vk::kShift)
+      else if (shift == ui::vk::kShift)
         StepUp(app);
       return;
-    case vk::Left: StepLeft(app); return;
-    case vk::Up: StepUp(app); return;
+    case ui::vk::Left: StepLeft(app); return;
+    case ui::vk::Up: StepUp(app); return;
     default: return;
   }
 }

@@ -11,12 +11,14 @@
 #include "sheet/app.h"
 #include "sheet/message.h"
 #include "ui/text.h"
+#include "ui/virtual_keys.h"
 
 namespace krv {
 
 namespace {
 
-constexpr int kTab = 9, kEnter = 13, kEsc = 27, kDelete = 46, kSeparator = 108, kF2 = 113;
+constexpr int kTab = ui::vk::Tab, kEnter = ui::vk::Return, kEsc = ui::vk::Escape, kDelete = ui::vk::Delete,
+              kSeparator = ui::vk::Separator, kF2 = ui::vk::F2;
 constexpr const char* kNotANumber = "数値で入力してください。";
 
 bool printable(int code) { return (code >= 32 && code <= 126) || (code >= 160 && code <= 223); }
@@ -24,8 +26,9 @@ bool printable(int code) { return (code >= 32 && code <= 126) || (code >= 160 &&
 // Key codes whose release on a grid starts a typed edit: letters, digits,
 // the space bar and the keypad's digits and signs.
 bool startsTypedEdit(int code) {
-  return (code >= 65 && code <= 90) || (code >= 48 && code <= 59) || code == 32 || (code >= 96 && code <= 107) ||
-         (code >= 109 && code <= 111);
+  using namespace ui::vk;
+  return (code >= A && code <= Z) || (code >= Digit0 && code <= Digit9) || code == Space ||
+         (code >= Numpad0 && code <= Add) || (code >= Subtract && code <= Divide);
 }
 
 // The character of a code as the input line shows it.

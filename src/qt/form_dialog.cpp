@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "qt/keys.h"
+#include "qt/option_accessible.h"
 #include "qt/units.h"
 #include "qt/widget_binding.h"
 
@@ -250,8 +251,9 @@ QCheckBox* FormDialog::checkBox(ui::CheckBox& model, QWidget* parent) {
 }
 
 QRadioButton* FormDialog::optionButton(ui::OptionButton& model, QWidget* parent) {
+  InstallOptionButtonAccessibility();
   auto* w = new QRadioButton(Q(model.Caption), parent);
-  w->setAutoExclusive(false);
+  w->setAutoExclusive(false);  // the model decides which option is set
   BindGeometry(model, *w);
   QPointer<QRadioButton> guard(w);
   auto sync = [&model, guard] {

@@ -123,7 +123,7 @@ void GridWidget::modelChanged(unsigned what) {
     const bool moved = grid_.Row() != focusRow_ || grid_.Col() != focusCol_;
     focusRow_ = grid_.Row();
     focusCol_ = grid_.Col();
-    NotifyGridSelection(this, moved && hasFocus());
+    NotifyGridSelection(this, moved && hasFocus() && !cellFocusPending_);
   }
   // A move of the current cell or the selection alone repaints the cells of
   // the block it leaves and the block it takes; anything else, everything.
@@ -226,7 +226,7 @@ void GridWidget::keyPressEvent(QKeyEvent* event) {
     }
   }
   bool handled = false;
-  if (vk == vk::Apps) {
+  if (vk == ui::vk::Apps) {
     if (onContextMenu) {
       const QRect cell = CellPixelRect(grid_.Row(), grid_.Col());
       onContextMenu(viewport()->mapToGlobal(cell.center()));
@@ -314,13 +314,27 @@ void GridWidget::contextMenuEvent(QContextMenuEvent* event) {
 void GridWidget::focusInEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusInEvent(event);
   viewport()->update();
-  if (QAccessible::isActive()) NotifyGridSelection(this, true);
+  if (QAccessible::isActive()) tellCellFocusLater();
   if (focusReported_) return;
   focusReported_ = true;
   if (grid_.events) grid_.events->GotFocus();
   // The handler may refuse the click on its way (the edit it ends keeps an
   // entry its cell does not take).
   clickRefused_ = grid_.TakeRefusedClick() && event->reason() == Qt::MouseFocusReason;
+}
+
+void GridWidget::tellCellFocusLater() {
+  if (cellFocusPending_) return;
+  cellFocusPending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        cellFocusPending_ = false;
+        focusRow_ = grid_.Row();
+        focusCol_ = grid_.Col();
+        NotifyGridSelection(this, true);
+      },
+      Qt::QueuedConnection);
 }
 
 void GridWidget::focusOutEvent(QFocusEvent* event) {

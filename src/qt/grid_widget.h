@@ -92,6 +92,10 @@ class GridWidget : public QAbstractScrollArea {
   void cancelComposition();
 
   void modelChanged(unsigned what);
+  // Tells assistive tools the current cell has the focus once the focus
+  // change under way is told: Qt tells them the table has it when the focus
+  // event has been handled, and what they hear last is where the cursor is.
+  void tellCellFocusLater();
   void syncViewport();
   void syncScrollBars();
   std::vector<GridSpan> spans(bool columns) const;
@@ -135,6 +139,7 @@ class GridWidget : public QAbstractScrollArea {
   int wheelY_ = 0, wheelX_ = 0;
   bool syncing_ = false, resync_ = false;
   int focusRow_ = -1, focusCol_ = -1;
+  bool cellFocusPending_ = false;  // tellCellFocusLater's call is on its way
   // The current cell and selection as last painted, for repainting only
   // what a selection change touches.
   struct Block {

@@ -284,9 +284,13 @@ bool QtHost::ChooseFont(ui::Font& font) {
 namespace {
 
 // Shows a file dialog for `request`; the chosen file's full path, or nullopt.
+// The window it was opened over is made active again when it closes: some
+// window managers (openbox) leave no window active after it, and assistive
+// tools then hear nothing of the window the teacher is back in.
 std::optional<std::string> RunFileDialog(const ui::FileDialogSpec& request, QFileDialog::AcceptMode mode,
                                          QWidget* owner, bool hourglass) {
-  QFileDialog dialog(owner ? owner : QApplication::activeWindow(), q(request.title));
+  const QPointer<QWidget> active = QApplication::activeWindow();
+  QFileDialog dialog(owner ? owner : active.data(), q(request.title));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   QStringList filters;
@@ -308,6 +312,7 @@ std::optional<std::string> RunFileDialog(const ui::FileDialogSpec& request, QFil
   // The pointer is an arrow while the teacher chooses.
   if (hourglass) QApplication::restoreOverrideCursor();
   const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  if (active) active->activateWindow();
   if (hourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
   if (!chosen) return std::nullopt;
   return QDir::cleanPath(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath()).toStdString();

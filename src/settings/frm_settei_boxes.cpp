@@ -10,6 +10,7 @@
 #include "sheet/app.h"
 #include "sheet/message.h"
 #include "ui/text.h"
+#include "ui/virtual_keys.h"
 
 namespace krv {
 
@@ -30,8 +31,6 @@ const std::vector<std::string> kKouho[5] = {
     {"知識", "理解", "技能", "鑑賞", "読む"},
     {"知識", "理解", "技能", "言語"},
 };
-
-constexpr int kEnter = 13;
 
 // The whole number a box holds, or nullopt when it holds none that fits.
 std::optional<int16_t> boxNumber(const ui::TextBox& box) { return ui::ToInt16(ui::Val(box.Text.get())); }
@@ -102,7 +101,7 @@ void FrmSettei::cmdKouho_Click(int index) {
 void FrmSettei::txtKanten_GotFocus(int index) { caretToEnd(txtKanten[index]); }
 
 void FrmSettei::txtKanten_KeyDown(int index, int& keyCode, int shift) {
-  if (keyCode != kEnter) return;
+  if (keyCode != ui::vk::Return) return;
   keyCode = 0;
   moveFocus(txtKanten[index], (shift & 1) != 0);
 }
@@ -115,7 +114,7 @@ void FrmSettei::txtKantenNum_Change(int index) {
 void FrmSettei::txtKantenNum_GotFocus(int index) { caretToEnd(txtKantenNum[index]); }
 
 void FrmSettei::txtKantenNum_KeyDown(int index, int& keyCode, int shift) {
-  if (keyCode != kEnter) return;
+  if (keyCode != ui::vk::Return) return;
   keyCode = 0;
   moveFocus(txtKantenNum[index], (shift & 1) != 0);
 }

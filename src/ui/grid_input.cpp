@@ -9,8 +9,6 @@
 
 namespace ui {
 
-namespace vk = krv::vk;
-
 int Grid::MinTopRow() const { return std::min(FixedRows(), std::max(0, Rows() - 1)); }
 int Grid::MinLeftCol() const { return std::min(FixedCols(), std::max(0, Cols() - 1)); }
 

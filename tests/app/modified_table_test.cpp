@@ -134,19 +134,22 @@ class ModifiedTable : public DataFileTest {
   }
 
   // Answers for whichever command runs, so that each does the work it
-  // offers: a font, a row height, a colour, and Yes to every question. A
-  // command takes those its dialogs ask for; AnswersTaken forgets the rest.
+  // offers: a font, a row height, a colour, and Yes to every question; the
+  // printer setup is cancelled. A command takes those its dialogs ask for;
+  // AnswersTaken forgets the rest.
   static void AnswerAnyCommand(FakeHost& h) {
     h.fontAnswers = {ChosenFont()};
     h.inputAnswers = {"12"};
     h.answers.assign(4, ui::Answer::Yes);
     h.colorAnswers = {0x123456};
+    h.printerDialogAnswers = {std::nullopt};
   }
   static void AnswersTaken(FakeHost& h) {
     h.fontAnswers.clear();
     h.inputAnswers.clear();
     h.answers.clear();
     h.colorAnswers.clear();
+    h.printerDialogAnswers.clear();
   }
 
   // What Save writes now, as the file holds it afterwards.

@@ -208,17 +208,24 @@ class OpenEntry : public DataFileTest {
   }
 
   // Answers for whichever command runs: Yes to every question, so that each
-  // does what it offers, and its file dialogs and input box cancelled. A
-  // command takes those it asks for; AnswersTaken forgets the rest.
+  // does what it offers, and its file, font, colour and printer dialogs and
+  // input box cancelled. A command takes those it asks for; AnswersTaken
+  // forgets the rest.
   static void AnswerAnyCommand(FakeHost& h) {
     h.answers.assign(4, ui::Answer::Yes);
     h.fileAnswers.assign(2, std::nullopt);
     h.inputAnswers = {std::nullopt};
+    h.fontAnswers = {std::nullopt};
+    h.colorAnswers = {std::nullopt};
+    h.printerDialogAnswers = {std::nullopt};
   }
   static void AnswersTaken(FakeHost& h) {
     h.answers.clear();
     h.fileAnswers.clear();
     h.inputAnswers.clear();
+    h.fontAnswers.clear();
+    h.colorAnswers.clear();
+    h.printerDialogAnswers.clear();
   }
 
   std::string Work() const { return Path("work.KRV"); }
@@ -302,7 +309,7 @@ TEST_F(OpenEntry, ARefusedEntryStaysOpenAndNoCommandRuns) {
     EXPECT_EQ(a.s.Student[run->slot].Simei, "青木");
     EXPECT_TRUE(a.s.UndoBuf[0].empty());
     // Given up with Esc, the entry leaves the sheet as it was saved.
-    int esc = vk::Escape;
+    int esc = ui::vk::Escape;
     a.frmMain.txtInput.KeyDown(esc, 0);
     EXPECT_FALSE(Editor(a)->IsEditing());
     ASSERT_EQ(FileSave(a), 1);
@@ -319,7 +326,9 @@ TEST_F(OpenEntry, HelpAndTheRecentListsClearingLeaveItOpen) {
     App& a = *run->app;
     Prepare(*run, command);
     TypeEntry(*run);
+    AnswerAnyCommand(run->host);
     command.run(a);
+    AnswersTaken(run->host);
     EXPECT_TRUE(Editor(a)->IsEditing());
     EXPECT_EQ(a.frmMain.txtInput.Text.get(), kEntry);
     EXPECT_EQ(a.s.Student[run->slot].Simei, "青木");
@@ -414,7 +423,7 @@ TEST_F(OpenEntry, ACommandDuringACompositionTakesWhatTheInputMethodHandsOver) {
         if (c.mark && a.s.ColMap[k] == ColItem(0, 0, 1)) col = k;
       m.Grid1.Select(2, col, 2, col);
       if (c.f2) {
-        int f2 = vk::F2;
+        int f2 = ui::vk::F2;
         m.Grid1.events->KeyDown(f2, 0);
         ASSERT_EQ(run->focus.current, Focus::Input);
         m.txtInput.Composition(c.preedit);

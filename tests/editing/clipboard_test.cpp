@@ -213,7 +213,7 @@ TEST_F(ClipboardTest, TheBoundMenuItemsAndTheDeleteKeyRunTheCommands) {
   SelectMarks();
   app->frmMain.mnuEditCopy.Click();
   EXPECT_EQ(host.clipboard, "80\t75.5\t90\r\n\t60\t70\r\n");
-  Key(vk::Delete);
+  Key(ui::vk::Delete);
   EXPECT_EQ(grid().TextMatrix(2, item1), "");
   int records = 0;
   for (const auto& r : sheet().UndoBuf) records += !r.empty();

@@ -23,7 +23,7 @@ TEST_F(CommitTest, TypedMarkIsWrittenRecordedAndTotalledAndTheCursorMovesDown) {
 
   Type("2");
   EXPECT_EQ(m.GText1.Text.get(), "72");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(focus.current, Focus::Grid);
   EXPECT_EQ(grid().TextMatrix(2, item1), "72");
   const StudentRec& st = sheet().Student[1];
@@ -55,7 +55,7 @@ TEST_F(CommitTest, EscWritesNothing) {
   const int item1 = GridColOf(ColItem(0, 0, 1));
   sheet().Student[1].Score[0][0][1] = 60;
   DispData(*app, DispMode::AllColumns);
-  Enter(2, item1, "85", vk::Escape);
+  Enter(2, item1, "85", ui::vk::Escape);
   EXPECT_EQ(grid().TextMatrix(2, item1), "60");
   EXPECT_EQ(sheet().Student[1].Score[0][0][1], 60.0f);
   EXPECT_TRUE(sheet().UndoBuf[0].empty());
@@ -86,7 +86,7 @@ TEST_F(CommitTest, LockedColumnRefusesOnceAndChangesNothing) {
   // Enter again on the grid only moves on; the line follows the cell.
   sheet().Student[2].Score[0][0][1] = 45;
   DispData(*app, DispMode::AllColumns);
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(grid().Row(), 3);
   EXPECT_EQ(grid().TextMatrix(2, item1), "60");
@@ -102,7 +102,7 @@ TEST_F(CommitTest, LockRefusalWhoseFocusComesBackLaterDoesNotLoop) {
   Type("85");
   focus.Pump();
   Type("5");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   focus.Pump();
   EXPECT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(grid().TextMatrix(2, item1), "");
@@ -128,10 +128,10 @@ TEST_F(CommitTest, EmptyOrBlankEntryClearsTheCellWithUndoAndModified) {
   sheet().Student[1].Score[0][0][1] = 60;
   DispData(*app, DispMode::AllColumns);
   Goto(2, item1);
-  Key(vk::F2);
+  Key(ui::vk::F2);
   EXPECT_EQ(app->frmMain.txtInput.Text.get(), "60");
   SetInputText("");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(grid().TextMatrix(2, item1), "");
   EXPECT_TRUE(IsNoScore(sheet().Student[1].Score[0][0][1]));
   EXPECT_EQ(sheet().UndoBuf[0], " 6, 2, " + std::to_string(item1) + ", 0, 0,60\r\n");
@@ -143,7 +143,7 @@ TEST_F(CommitTest, EmptyOrBlankEntryClearsTheCellWithUndoAndModified) {
   Goto(2, item1);
   Type(" ");
   SetInputText("  　");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(grid().TextMatrix(2, item1), "");
   EXPECT_TRUE(IsNoScore(sheet().Student[1].Score[0][0][1]));
 }
@@ -154,13 +154,13 @@ TEST_F(CommitTest, FullWidthDigitsBecomeHalfWidthInNumericColumnsOnly) {
   Goto(2, item1);
   ImeCommit("８５");
   EXPECT_EQ(app->frmMain.txtInput.Text.get(), "８５");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(grid().TextMatrix(2, item1), "85");
   EXPECT_EQ(sheet().Student[1].Score[0][0][1], 85.0f);
 
   Goto(3, 4);  // 氏名
   ImeCommit("８５");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(grid().TextMatrix(3, 4), "８５");
   EXPECT_EQ(sheet().Student[2].Simei, "８５");
 }
@@ -209,7 +209,7 @@ TEST_P(NewRowTest, FillsClassSexAndNumberFromTheRowAbove) {
     Type(c.typed);
   else
     ImeCommit(c.typed);
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(grid().TextMatrix(row, 1), c.kumi);
   EXPECT_EQ(grid().TextMatrix(row, 2), c.sex);
   EXPECT_EQ(grid().TextMatrix(row, 3), c.number);
@@ -235,7 +235,7 @@ TEST_F(CommitTest, RowFarBelowTheRosterBecomesTheLastStudentRow) {
   AddStudents(10);
   Goto(30, 4);
   ImeCommit("田中");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(sheet().RowIdx[0], 29);
   EXPECT_NE(sheet().RowIdx[29], 0);
   for (int p = 11; p <= 28; ++p) EXPECT_EQ(sheet().RowIdx[p], 0) << p;
@@ -248,7 +248,7 @@ TEST_F(CommitTest, FixedRowCountFollowsANewLastRow) {
   grid().SetRows(7);
   Goto(5, 4);
   ImeCommit("田中");
-  Key(vk::Tab);
+  Key(ui::vk::Tab);
   EXPECT_EQ(sheet().RowIdx[0], 4);
   EXPECT_EQ(grid().Rows(), 6);
   EXPECT_EQ(sheet().Head.ViewNum, 6);
@@ -270,7 +270,7 @@ TEST_F(CommitTest, WeightsRowSetsTheWeightAndRecomputesEveryTotal) {
   // A weight typed in full-width digits counts as the digits the cell shows.
   Goto(0, item1);
   ImeCommit("３");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(grid().TextMatrix(0, item1), "3");
   EXPECT_EQ(sheet().Disp.ColWeight[ColItem(0, 0, 1)], 3.0f);
 }
@@ -333,7 +333,7 @@ TEST_F(CommitTest, CharactersTheFileLacksAreNamedAndShownAsKept) {
       "「𠮷🙂」はデータファイルに保存できない文字のため、「?」に置き換えます。";
   Goto(2, 4);
   ImeCommit("𠮷野🙂𠮷");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{message});
   EXPECT_EQ(grid().TextMatrix(2, 4), "?野??");
   EXPECT_EQ(sheet().Student[1].Simei, "?野??");
@@ -342,13 +342,13 @@ TEST_F(CommitTest, CharactersTheFileLacksAreNamedAndShownAsKept) {
   host.messages.clear();
   Goto(2, grade);
   ImeCommit("髙橋～①");  // in the code page: kept as typed
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(sheet().Student[1].Hyoutei[0], "髙橋～①");
 
   Goto(1, item1);
   ImeCommit(" 𠮷テスト ");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(host.MessageTexts(),
             std::vector<std::string>{"「𠮷」はデータファイルに保存できない文字のため、「?」に置き換えます。"});
   EXPECT_EQ(sheet().Disp.ColName[ColItem(0, 0, 1)], "?テスト");
@@ -357,7 +357,7 @@ TEST_F(CommitTest, CharactersTheFileLacksAreNamedAndShownAsKept) {
   host.messages.clear();
   Goto(2, item1);
   ImeCommit("80𠮷");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(sheet().Student[1].Score[0][0][1], 80.0f);
   EXPECT_EQ(grid().TextMatrix(2, item1), "80");
@@ -367,7 +367,7 @@ TEST_F(CommitTest, NamesRowStoresTheTrimmedName) {
   const int grade = GridColOf(ColHyoutei(0));
   Goto(1, grade);
   ImeCommit("  評定  ");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(sheet().Disp.ColName[ColHyoutei(0)], "評定");
   EXPECT_EQ(grid().TextMatrix(1, grade), "  評定  ");
 }
@@ -393,7 +393,7 @@ TEST_F(CommitTest, FocusEventsAfterTheHandlerGiveTheSameResult) {
   Type("9");
   focus.Pump();
   Type("1");
-  Key(vk::Tab);
+  Key(ui::vk::Tab);
   focus.Pump();
   EXPECT_EQ(grid().TextMatrix(2, item1), "91");
   EXPECT_EQ(grid().Col(), item1 + 1);

@@ -14,16 +14,16 @@ TEST(InputLineKeys, OnlyTheSheetsKeysEndAnEdit) {
     A typed, f2;  // in a typed edit (mode 1), in an F2 or double-click edit (mode 2)
   };
   const Case cases[] = {
-      {vk::Return, A::Commit, A::Commit},
-      {vk::Separator, A::Commit, A::Commit},
-      {vk::Tab, A::Commit, A::Commit},
-      {vk::Escape, A::Discard, A::Discard},
-      {vk::Left, A::Commit, A::Text},
-      {vk::Right, A::Commit, A::Text},
-      {vk::Up, A::Commit, A::Text},
-      {vk::Down, A::Commit, A::Text},
+      {ui::vk::Return, A::Commit, A::Commit},
+      {ui::vk::Separator, A::Commit, A::Commit},
+      {ui::vk::Tab, A::Commit, A::Commit},
+      {ui::vk::Escape, A::Discard, A::Discard},
+      {ui::vk::Left, A::Commit, A::Text},
+      {ui::vk::Right, A::Commit, A::Text},
+      {ui::vk::Up, A::Commit, A::Text},
+      {ui::vk::Down, A::Commit, A::Text},
       {kBackSpace, A::Text, A::Text},
-      {vk::Delete, A::Text, A::Text},
+      {ui::vk::Delete, A::Text, A::Text},
       {kHome, A::Text, A::Text},
       {kEnd, A::Text, A::Text},
       {'A', A::Text, A::Text},
@@ -33,7 +33,7 @@ TEST(InputLineKeys, OnlyTheSheetsKeysEndAnEdit) {
       {'Z', A::Text, A::Text},
       {kMenu, A::Text, A::Text},
       {kShift, A::Text, A::Text},
-      {vk::F2, A::Text, A::Text},
+      {ui::vk::F2, A::Text, A::Text},
       {'7', A::Text, A::Text},
   };
   for (const Case& c : cases) {
@@ -54,33 +54,33 @@ class EditKeysTest : public EditingTest {
 // ending keys are swallowed there and hand the text over.
 TEST_F(EditKeysTest, TextKeysStayInTheLineWhateverTheShiftState) {
   Goto(2, 4);
-  Key(vk::F2);
-  for (int shift : {0, vk::kShift, vk::kCtrl, vk::kShift | vk::kCtrl}) {
-    for (int key : {kBackSpace, int{vk::Delete}, kHome, kEnd, int{'A'}, int{'C'}, int{'V'}, int{'X'}, int{'Z'},
-                    int{vk::Left}, int{vk::Right}}) {
+  Key(ui::vk::F2);
+  for (int shift : {0, ui::vk::kShift, ui::vk::kCtrl, ui::vk::kShift | ui::vk::kCtrl}) {
+    for (int key : {kBackSpace, int{ui::vk::Delete}, kHome, kEnd, int{'A'}, int{'C'}, int{'V'}, int{'X'}, int{'Z'},
+                    int{ui::vk::Left}, int{ui::vk::Right}}) {
       int code = key;
       app->frmMain.txtInput.KeyDown(code, shift);
       EXPECT_EQ(code, key) << "key " << key << " shift " << shift;
       EXPECT_EQ(focus.current, Focus::Input);
     }
   }
-  Key(vk::Escape);
+  Key(ui::vk::Escape);
   EXPECT_EQ(focus.current, Focus::Grid);
 }
 
 TEST_F(EditKeysTest, ThePreeditShowsInTheOverlayAtTheCaret) {
   Goto(2, 4);
-  Key(vk::F2);  // 生徒1
+  Key(ui::vk::F2);  // 生徒1
   app->frmMain.txtInput.SelStart = 2;
   Compose("", "ふ");
   EXPECT_EQ(app->frmMain.GText1.Text.get(), "生徒ふ1");
-  int enter = vk::Return;
+  int enter = ui::vk::Return;
   app->frmMain.txtInput.KeyDown(enter, 0);
-  EXPECT_EQ(enter, vk::Return) << "an Enter during the composition is the input method's";
+  EXPECT_EQ(enter, ui::vk::Return) << "an Enter during the composition is the input method's";
   EXPECT_EQ(focus.current, Focus::Input);
   Compose("", "");
   EXPECT_EQ(app->frmMain.GText1.Text.get(), "生徒1");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(sheet().Student[1].Simei, "生徒1");
 }
 

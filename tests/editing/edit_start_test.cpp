@@ -28,7 +28,7 @@ struct StartKeyCase {
 
 TEST_F(EditStartTest, WhichKeysStartATypedEdit) {
   const StartKeyCase cases[] = {
-      {'7', 0, "7", true, "7"}, {'A', 1, "A", true, "A"}, {'A', 0, "a", true, "a"}, {vk::Space, 0, " ", true, ""},
+      {'7', 0, "7", true, "7"}, {'A', 1, "A", true, "A"}, {'A', 0, "a", true, "a"}, {ui::vk::Space, 0, " ", true, ""},
       {109, 0, "-", true, "-"}, {106, 0, "*", true, "*"}, {110, 0, ".", true, "."}, {'5', 1, "%", true, "%"},
       {189, 0, "-", true, "-"}, {190, 0, ".", true, "."}, {186, 0, ":", false, ""}, {'C', 2, "\x03", false, ""},
       {'F', 4, "f", false, ""}, {112, 0, "", false, ""},  {188, 0, ",", false, ""},
@@ -39,7 +39,7 @@ TEST_F(EditStartTest, WhichKeysStartATypedEdit) {
     if (c.starts) {
       EXPECT_EQ(app->frmMain.txtInput.Text.get(), c.seed) << "key " << c.vk;
     }
-    Key(vk::Escape);
+    Key(ui::vk::Escape);
     ASSERT_EQ(focus.current, Focus::Grid);
     EXPECT_EQ(editor().EditMode, 0);
   }
@@ -58,7 +58,7 @@ TEST_F(EditStartTest, MinusAndPointOfTheMainKeyboardBeginANumber) {
     Goto(3, 8);
     Key(c.vk, 0, c.first);
     Type("5");
-    Key(vk::Return);
+    Key(ui::vk::Return);
     EXPECT_EQ(sheet().Student[2].Score[0][0][1], c.stored) << "key " << c.vk;
   }
 }
@@ -68,7 +68,7 @@ TEST_F(EditStartTest, SpaceThenEnterWritesAnEmptyEntry) {
   DispData(*app, DispMode::AllColumns);
   Type(" ");
   EXPECT_EQ(app->frmMain.GText1.Text.get(), "");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(grid().TextMatrix(3, 8), "");
   EXPECT_TRUE(IsNoScore(sheet().Student[2].Score[0][0][1]));
 }
@@ -89,9 +89,9 @@ TEST_F(EditStartTest, ClickOnTheOverlaySwitchesArrowsToTheCaret) {
   EXPECT_EQ(editor().EditMode, 2);
   EXPECT_EQ(app->frmMain.txtInput.Text.get(), "8");
   EXPECT_TRUE(app->frmMain.GText1.Visible.get());
-  int key = vk::Right;
+  int key = ui::vk::Right;
   app->frmMain.txtInput.KeyDown(key, 0);
-  EXPECT_EQ(key, vk::Right);
+  EXPECT_EQ(key, ui::vk::Right);
   EXPECT_EQ(focus.current, Focus::Input);
 }
 
@@ -137,7 +137,7 @@ TEST_F(EditStartTest, FocusPutIntoTheInputLineDirectlyGoesBack) {
 TEST_F(EditStartTest, InputMethodTextStartsAnEditWithAllOfIt) {
   Goto(3, 4);
   // A key that only feeds the input method (VK_PROCESSKEY) starts nothing.
-  int key = vk::ProcessKey;
+  int key = ui::vk::ProcessKey;
   app->frmMain.Grid1.events->KeyDown(key, 0);
   EXPECT_FALSE(Editing());
   ImeCommit("加藤");
@@ -147,7 +147,7 @@ TEST_F(EditStartTest, InputMethodTextStartsAnEditWithAllOfIt) {
   EXPECT_EQ(app->frmMain.txtInput.SelStart.get(), 2);
   EXPECT_EQ(app->frmMain.GText1.Text.get(), "加藤");
   ImeCommit("君");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(sheet().Student[2].Simei, "加藤君");
 }
 
@@ -157,7 +157,7 @@ TEST_F(EditStartTest, CharactersTypedBeforeTheFocusArrivesAreKept) {
   focus.Pump();
   EXPECT_EQ(app->frmMain.txtInput.Text.get(), "85");
   Type("3");
-  Key(vk::Return);
+  Key(ui::vk::Return);
   focus.Pump();
   EXPECT_EQ(grid().TextMatrix(3, 8), "853");
 }
@@ -165,7 +165,7 @@ TEST_F(EditStartTest, CharactersTypedBeforeTheFocusArrivesAreKept) {
 TEST_F(EditStartTest, CharacterTypedRightAfterF2JoinsTheCellText) {
   grid().SetTextMatrix(3, 8, "7");
   focus.deferred = true;
-  Key(vk::F2);
+  Key(ui::vk::F2);
   Type("5");
   focus.Pump();
   EXPECT_EQ(app->frmMain.txtInput.Text.get(), "75");
@@ -177,7 +177,7 @@ TEST_F(EditStartTest, TheDeleteKeyOfAStartingEditIsTheEditsNotTheSheets) {
   app->frmMain.mnuEditDel.Click = [&] { ++cleared; };
   focus.deferred = true;
   Type("7");
-  Key(vk::Delete);  // still reaching the grid: the edit's, not the sheet's
+  Key(ui::vk::Delete);  // still reaching the grid: the edit's, not the sheet's
   EXPECT_EQ(cleared, 0);
   focus.Pump();
   EXPECT_EQ(app->frmMain.txtInput.Text.get(), "7");

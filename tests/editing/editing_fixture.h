@@ -211,7 +211,7 @@ class EditingTest : public AppTest<EditingHost> {
   }
 
   // Types into cell (row, col) and ends the edit with `endKey`.
-  void Enter(int row, int col, const std::string& ascii, int endKey = vk::Return, int shift = 0) {
+  void Enter(int row, int col, const std::string& ascii, int endKey = ui::vk::Return, int shift = 0) {
     Goto(row, col);
     Type(ascii);
     Key(endKey, shift);

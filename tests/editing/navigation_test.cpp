@@ -39,25 +39,25 @@ constexpr int kLastCol = 17;  // the fixture's view has 18 columns
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GridKeyTest,
-    ::testing::Values(GridKeyCase{"TabFromNameFreezesRoster", true, vk::Tab, 0, 5, 4, 2, 1, 5, 5, 2, 5},
-                      GridKeyCase{"TabFromNameNoAuto", false, vk::Tab, 0, 5, 4, 0, 1, 5, 5, 0, 1},
-                      GridKeyCase{"TabFreezesHeaderRowsAfterTheMove", true, vk::Tab, 0, 5, 6, 0, 5, 5, 7, 2, 5},
-                      GridKeyCase{"TabInHeaderRowLeavesRowsFree", true, vk::Tab, 0, 1, 6, 0, 5, 1, 7, 0, 5},
-                      GridKeyCase{"TabInLastColumnStays", true, vk::Tab, 0, 5, kLastCol, 2, 5, 5, kLastCol, 2, 5},
-                      GridKeyCase{"BackTabFromFirstDataColumnUnfreezes", true, vk::Tab, 1, 5, 5, 2, 5, 5, 4, 2, 1},
-                      GridKeyCase{"BackTabNoAutoStopsAtFrozenColumns", false, vk::Tab, 1, 5, 5, 2, 5, 5, 5, 2, 5},
-                      GridKeyCase{"BackTabInFirstColumnStays", true, vk::Tab, 1, 5, 1, 2, 1, 5, 1, 2, 1},
-                      GridKeyCase{"CtrlTabDoesNothing", true, vk::Tab, 2, 5, 6, 2, 5, 5, 6, 2, 5},
-                      GridKeyCase{"EnterFromNamesRowFreezesHeaders", true, vk::Return, 0, 1, 4, 0, 1, 2, 4, 2, 1},
-                      GridKeyCase{"EnterFromNamesRowNoAuto", false, vk::Return, 0, 1, 4, 0, 1, 2, 4, 0, 1},
-                      GridKeyCase{"EnterFreezesRosterAfterTheMove", true, vk::Return, 0, 3, 8, 2, 1, 4, 8, 2, 5},
-                      GridKeyCase{"EnterInLastRowStays", true, vk::Return, 0, kGridRows - 1, 8, 2, 5, kGridRows - 1, 8,
-                                  2, 5},
-                      GridKeyCase{"ShiftEnterFromFirstRowUnfreezes", true, vk::Return, 1, 2, 8, 2, 5, 1, 8, 0, 5},
-                      GridKeyCase{"ShiftEnterNoAutoStopsAtHeaders", false, vk::Return, 1, 2, 8, 2, 5, 2, 8, 2, 5},
-                      GridKeyCase{"ShiftEnterInTopRowStays", true, vk::Return, 1, 0, 8, 0, 5, 0, 8, 0, 5},
-                      GridKeyCase{"KeypadSeparatorIsEnter", false, vk::Separator, 0, 3, 8, 2, 5, 4, 8, 2, 5},
-                      GridKeyCase{"AltEnterDoesNothing", true, vk::Return, 4, 3, 8, 2, 5, 3, 8, 2, 5}),
+    ::testing::Values(GridKeyCase{"TabFromNameFreezesRoster", true, ui::vk::Tab, 0, 5, 4, 2, 1, 5, 5, 2, 5},
+                      GridKeyCase{"TabFromNameNoAuto", false, ui::vk::Tab, 0, 5, 4, 0, 1, 5, 5, 0, 1},
+                      GridKeyCase{"TabFreezesHeaderRowsAfterTheMove", true, ui::vk::Tab, 0, 5, 6, 0, 5, 5, 7, 2, 5},
+                      GridKeyCase{"TabInHeaderRowLeavesRowsFree", true, ui::vk::Tab, 0, 1, 6, 0, 5, 1, 7, 0, 5},
+                      GridKeyCase{"TabInLastColumnStays", true, ui::vk::Tab, 0, 5, kLastCol, 2, 5, 5, kLastCol, 2, 5},
+                      GridKeyCase{"BackTabFromFirstDataColumnUnfreezes", true, ui::vk::Tab, 1, 5, 5, 2, 5, 5, 4, 2, 1},
+                      GridKeyCase{"BackTabNoAutoStopsAtFrozenColumns", false, ui::vk::Tab, 1, 5, 5, 2, 5, 5, 5, 2, 5},
+                      GridKeyCase{"BackTabInFirstColumnStays", true, ui::vk::Tab, 1, 5, 1, 2, 1, 5, 1, 2, 1},
+                      GridKeyCase{"CtrlTabDoesNothing", true, ui::vk::Tab, 2, 5, 6, 2, 5, 5, 6, 2, 5},
+                      GridKeyCase{"EnterFromNamesRowFreezesHeaders", true, ui::vk::Return, 0, 1, 4, 0, 1, 2, 4, 2, 1},
+                      GridKeyCase{"EnterFromNamesRowNoAuto", false, ui::vk::Return, 0, 1, 4, 0, 1, 2, 4, 0, 1},
+                      GridKeyCase{"EnterFreezesRosterAfterTheMove", true, ui::vk::Return, 0, 3, 8, 2, 1, 4, 8, 2, 5},
+                      GridKeyCase{"EnterInLastRowStays", true, ui::vk::Return, 0, kGridRows - 1, 8, 2, 5, kGridRows - 1,
+                                  8, 2, 5},
+                      GridKeyCase{"ShiftEnterFromFirstRowUnfreezes", true, ui::vk::Return, 1, 2, 8, 2, 5, 1, 8, 0, 5},
+                      GridKeyCase{"ShiftEnterNoAutoStopsAtHeaders", false, ui::vk::Return, 1, 2, 8, 2, 5, 2, 8, 2, 5},
+                      GridKeyCase{"ShiftEnterInTopRowStays", true, ui::vk::Return, 1, 0, 8, 0, 5, 0, 8, 0, 5},
+                      GridKeyCase{"KeypadSeparatorIsEnter", false, ui::vk::Separator, 0, 3, 8, 2, 5, 4, 8, 2, 5},
+                      GridKeyCase{"AltEnterDoesNothing", true, ui::vk::Return, 4, 3, 8, 2, 5, 3, 8, 2, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditingTest, PermanentFreezesAreLeftAlone) {
@@ -68,8 +68,8 @@ TEST_F(EditingTest, PermanentFreezesAreLeftAlone) {
   grid().SetFixedCols(5);
   grid().SetFixedRows(2);
   Goto(2, 5);
-  Key(vk::Tab, vk::kShift);
-  Key(vk::Return, vk::kShift);
+  Key(ui::vk::Tab, ui::vk::kShift);
+  Key(ui::vk::Return, ui::vk::kShift);
   EXPECT_EQ(grid().FixedCols(), 5);
   EXPECT_EQ(grid().FixedRows(), 2);
   EXPECT_EQ(grid().Row(), 2);
@@ -81,10 +81,10 @@ TEST_F(EditingTest, EnterScrollsTwoRowsWhenTheNextRowIsOutOfSight) {
   grid().SetViewport(12000, 240 * 12);  // the two header rows and ten rows
   Goto(10, 8);
   ASSERT_TRUE(grid().RowIsVisible(11));
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(grid().Row(), 11);
   EXPECT_EQ(grid().TopRow(), 4);
-  Key(vk::Return, vk::kShift);
+  Key(ui::vk::Return, ui::vk::kShift);
   EXPECT_EQ(grid().Row(), 10);
   EXPECT_EQ(grid().TopRow(), 4);
 }
@@ -93,7 +93,7 @@ TEST_F(EditingTest, DeleteOnTheGridRunsTheClearCommandOnly) {
   int cleared = 0;
   app->frmMain.mnuEditDel.Click = [&] { ++cleared; };
   Goto(3, 8);
-  int key = vk::Delete;
+  int key = ui::vk::Delete;
   app->frmMain.Grid1.events->KeyDown(key, 0);
   EXPECT_EQ(cleared, 1);
   EXPECT_EQ(key, 0);
@@ -127,22 +127,22 @@ TEST_P(AfterCommitTest, MovesByTheEndingKeyWithoutFreezing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AfterCommitTest,
-    ::testing::Values(AfterCommitCase{"Enter", vk::Return, 0, 6, 9}, AfterCommitCase{"ShiftEnter", vk::Return, 1, 4, 9},
-                      AfterCommitCase{"CtrlEnter", vk::Return, 2, 5, 9}, AfterCommitCase{"Down", vk::Down, 0, 6, 9},
-                      AfterCommitCase{"ShiftDown", vk::Down, 1, 4, 9}, AfterCommitCase{"Tab", vk::Tab, 0, 5, 10},
-                      AfterCommitCase{"ShiftTab", vk::Tab, 1, 5, 8}, AfterCommitCase{"Right", vk::Right, 0, 5, 10},
-                      AfterCommitCase{"ShiftRight", vk::Right, 1, 5, 8}, AfterCommitCase{"Left", vk::Left, 0, 5, 8},
-                      AfterCommitCase{"ShiftLeft", vk::Left, 1, 5, 8}, AfterCommitCase{"Up", vk::Up, 0, 4, 9},
-                      AfterCommitCase{"CtrlUp", vk::Up, 2, 4, 9},
-                      AfterCommitCase{"KeypadSeparator", vk::Separator, 0, 6, 9}),
+    ::testing::Values(
+        AfterCommitCase{"Enter", ui::vk::Return, 0, 6, 9}, AfterCommitCase{"ShiftEnter", ui::vk::Return, 1, 4, 9},
+        AfterCommitCase{"CtrlEnter", ui::vk::Return, 2, 5, 9}, AfterCommitCase{"Down", ui::vk::Down, 0, 6, 9},
+        AfterCommitCase{"ShiftDown", ui::vk::Down, 1, 4, 9}, AfterCommitCase{"Tab", ui::vk::Tab, 0, 5, 10},
+        AfterCommitCase{"ShiftTab", ui::vk::Tab, 1, 5, 8}, AfterCommitCase{"Right", ui::vk::Right, 0, 5, 10},
+        AfterCommitCase{"ShiftRight", ui::vk::Right, 1, 5, 8}, AfterCommitCase{"Left", ui::vk::Left, 0, 5, 8},
+        AfterCommitCase{"ShiftLeft", ui::vk::Left, 1, 5, 8}, AfterCommitCase{"Up", ui::vk::Up, 0, 4, 9},
+        AfterCommitCase{"CtrlUp", ui::vk::Up, 2, 4, 9}, AfterCommitCase{"KeypadSeparator", ui::vk::Separator, 0, 6, 9}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditingTest, AfterCommitTheCursorStopsAtTheEdges) {
   AddStudents(2);
   grid().SetFixedCols(5);
-  Enter(3, kLastCol, "1", vk::Tab);
+  Enter(3, kLastCol, "1", ui::vk::Tab);
   EXPECT_EQ(grid().Col(), kLastCol);
-  Enter(3, 5, "1", vk::Left);
+  Enter(3, 5, "1", ui::vk::Left);
   EXPECT_EQ(grid().Col(), 5);
 }
 
@@ -151,14 +151,14 @@ TEST_F(EditingTest, ArrowsMoveTheCaretInAnEditStartedByF2) {
   sheet().Student[1].Score[0][0][1] = 72.5f;
   DispData(*app, DispMode::AllColumns);
   Goto(2, 8);
-  Key(vk::F2);
+  Key(ui::vk::F2);
   EXPECT_EQ(editor().EditMode, 2);
   EXPECT_EQ(app->frmMain.txtInput.Text.get(), "72.5");
-  int key = vk::Left;
+  int key = ui::vk::Left;
   app->frmMain.txtInput.KeyDown(key, 0);
-  EXPECT_EQ(key, vk::Left) << "left to the input line";
+  EXPECT_EQ(key, ui::vk::Left) << "left to the input line";
   EXPECT_EQ(focus.current, Focus::Input);
-  Key(vk::Return);
+  Key(ui::vk::Return);
   EXPECT_EQ(grid().Row(), 3);
 }
 

@@ -36,6 +36,7 @@ TEST_F(PrinterSetupTest, ConfirmedChoiceGoesToThePrinterAndTheOrientationIsRemem
 
 TEST_F(PrinterSetupTest, CancelChangesNothing) {
   s.PrtOrientation = 1;
+  host.printerDialogAnswers.push_back(std::nullopt);
   mnuFilePageSetup_Click(*app);
   EXPECT_EQ(host.printerDialogPresets.size(), 1u);
   EXPECT_TRUE(host.printerPropertiesSet.empty());

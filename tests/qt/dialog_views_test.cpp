@@ -121,6 +121,44 @@ TEST_F(DialogViewsTest, EveryBoxOfADialogIsNamedByItsLabel) {
   expectNamed(bindView, 2, {"バインダファイル", "データファイル"});
 }
 
+// The option buttons of the settings, evaluation and print dialogs read as
+// radio buttons, set or not as their models are, and an assistive press sets
+// one as a click does.
+TEST_F(DialogViewsTest, OptionButtonsReadAsRadioButtons) {
+  auto expectRadios = [](QWidget& view, int count) {
+    const QList<QRadioButton*> radios = view.findChildren<QRadioButton*>();
+    EXPECT_EQ(radios.size(), count);
+    for (QRadioButton* r : radios) {
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(r);
+      ASSERT_NE(iface, nullptr);
+      SCOPED_TRACE(iface->text(QAccessible::Name).toStdString());
+      EXPECT_EQ(iface->role(), QAccessible::RadioButton);
+      EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty());
+      EXPECT_FALSE(iface->text(QAccessible::Name).contains(u'&'));
+      EXPECT_TRUE(iface->state().checkable);
+      EXPECT_EQ(iface->state().checked, r->isChecked());
+    }
+  };
+  FrmSettei& settei = SetteiDialog(*app);
+  SetteiView setteiView(settei, nullptr);
+  expectRadios(setteiView, 2);
+  HyoukaView hyoukaView(HyoukaDialog(*app), nullptr);
+  expectRadios(hyoukaView, static_cast<int>(hyoukaView.findChildren<QRadioButton*>().size()));
+  EXPECT_GE(hyoukaView.findChildren<QRadioButton*>().size(), 10);
+  FrmPrint print(*app);
+  PrintView printView(print, nullptr);
+  expectRadios(printView, 2);
+
+  printView.show();
+  QRadioButton* unset = nullptr;
+  for (QRadioButton* r : printView.findChildren<QRadioButton*>())
+    if (!r->isChecked()) unset = r;
+  ASSERT_NE(unset, nullptr);
+  act(unset, QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(unset->isChecked());
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(unset)->state().checked);
+}
+
 TEST_F(DialogViewsTest, TheSettingsViewEditsItsFormAndOkAppliesIt) {
   bool shown = false;
   host.onModal = [&](ui::Form& f) {

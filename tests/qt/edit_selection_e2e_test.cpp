@@ -27,6 +27,8 @@ struct SelectionCase {
   std::vector<K> keys;  // after F2, which puts the caret at the end
 };
 
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
+
 // What a box shows of its selection: caret, selection start, selected text.
 struct Shown {
   int caret;

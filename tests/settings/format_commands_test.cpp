@@ -69,6 +69,7 @@ TEST_F(FormatCommandsTest, AllGeneralAsksFirstAndRecordsNothing) {
 
 TEST_F(FormatCommandsTest, CancelledColourDialogChangesNothing) {
   SelectData(9, 10);
+  host.colorAnswers = {std::nullopt, std::nullopt};
   mnuColor_Click(*app, 1);
   mnuColor_Click(*app, 2);
   // A cell without a colour of its own offers the grid's colours.

@@ -184,6 +184,7 @@ TEST_F(WidthFontTest, SheetFontChangesEveryDataColumnButNotTheGridsOwnFont) {
 
 TEST_F(WidthFontTest, CancelledFontDialogChangesNothing) {
   SelectData(9, 9);
+  host.fontAnswers = {std::nullopt, std::nullopt};
   mnuFont_Click(*app, 1);
   mnuFont_Click(*app, 0);
   EXPECT_EQ(host.fontPresets.size(), 2u);

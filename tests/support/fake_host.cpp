@@ -72,7 +72,10 @@ void FakeHost::ShowModeless(ui::Form& form, ui::Form* /*owner*/) {
 
 bool FakeHost::ChooseFont(ui::Font& font) {
   fontPresets.push_back(font);
-  if (fontAnswers.empty()) return false;
+  if (fontAnswers.empty()) {
+    ADD_FAILURE() << "a font dialog the test did not answer: " << font.name;
+    return false;
+  }
   const std::optional<ui::Font> answer = fontAnswers.front();
   fontAnswers.pop_front();
   if (!answer) return false;
@@ -94,7 +97,10 @@ std::optional<std::string> FakeHost::InputBox(const std::string& prompt, const s
 
 std::optional<uint32_t> FakeHost::ChooseColor(uint32_t preset) {
   colorPresets.push_back(preset);
-  if (colorAnswers.empty()) return std::nullopt;
+  if (colorAnswers.empty()) {
+    ADD_FAILURE() << "a colour dialog the test did not answer: preset " << std::hex << preset;
+    return std::nullopt;
+  }
   const std::optional<uint32_t> answer = colorAnswers.front();
   colorAnswers.pop_front();
   return answer;
@@ -166,7 +172,10 @@ bool FakeHost::SetPrinterProperty(ui::PrinterProperty property, int value) {
 std::optional<ui::PrinterSettings> FakeHost::PrinterSetupDialog(const ui::PrinterSettings& preset, ui::Form* /*owner*/,
                                                                 int32_t /*flags*/) {
   printerDialogPresets.push_back(preset);
-  if (printerDialogAnswers.empty()) return std::nullopt;
+  if (printerDialogAnswers.empty()) {
+    ADD_FAILURE() << "a printer dialog the test did not answer: " << preset.deviceName;
+    return std::nullopt;
+  }
   std::optional<ui::PrinterSettings> answer = printerDialogAnswers.front();
   printerDialogAnswers.pop_front();
   return answer;

@@ -100,7 +100,8 @@ class FakeHost : public ui::Host {
   }
 
   // Font dialog: each call records its preset and takes the next answer
-  // (a font, or nullopt for Cancel); with none left it is cancelled.
+  // (a font, or nullopt for Cancel); with none left it fails the test and is
+  // cancelled.
   std::deque<std::optional<ui::Font>> fontAnswers;
   std::vector<ui::Font> fontPresets;
   bool ChooseFont(ui::Font& font) override;
@@ -117,7 +118,8 @@ class FakeHost : public ui::Host {
                                       const std::string& defaultText) override;
 
   // Colour dialog: each call records its preset and takes the next answer (a
-  // colour, or nullopt for Cancel); with none left it is cancelled.
+  // colour, or nullopt for Cancel); with none left it fails the test and is
+  // cancelled.
   std::deque<std::optional<uint32_t>> colorAnswers;
   std::vector<uint32_t> colorPresets;
   std::optional<uint32_t> ChooseColor(uint32_t preset) override;
@@ -150,7 +152,8 @@ class FakeHost : public ui::Host {
   }
   // Printers: the current one (nullopt: none installed) and the installed
   // names; the setup dialog records its presets and takes the next answer
-  // (settings, or nullopt for Cancel; with none left it is cancelled); the
+  // (settings, or nullopt for Cancel; with none left it fails the test and
+  // is cancelled); the
   // properties set and the printers selected are recorded, those in
   // `refusedProperties` refused. Each document begun is a recording canvas
   // of the printer's geometry, its drawing kept in `printJobs`; with

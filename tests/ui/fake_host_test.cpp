@@ -26,6 +26,14 @@ TEST(FakeHostTest, WhatTheScriptDoesNotAnswerFailsTheTest) {
   EXPECT_NONFATAL_FAILURE(host.InputBox("高さ", "KRV", "5"), "an input box the test did not answer: 高さ");
   EXPECT_NONFATAL_FAILURE(host.MsgBox("消しますか", Buttons::YesNo, Icon::Question, "KRV"),
                           "a question the test did not answer: 消しますか");
+  ui::Font font;
+  font.name = "IPAMincho";
+  EXPECT_NONFATAL_FAILURE(host.ChooseFont(font), "a font dialog the test did not answer: IPAMincho");
+  EXPECT_NONFATAL_FAILURE(host.ChooseColor(0xFF8000), "a colour dialog the test did not answer: preset ff8000");
+  ui::PrinterSettings printer;
+  printer.deviceName = "Office Laser";
+  EXPECT_NONFATAL_FAILURE(host.PrinterSetupDialog(printer, nullptr, 0),
+                          "a printer dialog the test did not answer: Office Laser");
   // A box with OK alone needs no answer.
   EXPECT_EQ(host.MsgBox("保存しました", Buttons::OK, Icon::Information, "KRV"), Answer::OK);
   // Scripted, each takes its answer.

@@ -5,7 +5,7 @@
 #include "ui/grid.h"
 #include "ui/virtual_keys.h"
 
-namespace vk = krv::vk;
+namespace vk = ui::vk;
 using ui::Grid;
 
 namespace {

@@ -7,12 +7,15 @@ namespace ui {
 namespace {
 
 struct ReplaceCase {
+  const char* name;
   const char* text;
   int selStart, selLength;
   const char* inserted;
   const char* textAfter;
   int caretAfter;
 };
+
+void PrintTo(const ReplaceCase& c, std::ostream* os) { *os << c.name; }
 
 class ReplaceSelTest : public ::testing::TestWithParam<ReplaceCase> {};
 
@@ -29,11 +32,12 @@ TEST_P(ReplaceSelTest, ReplacesTheSelectedCharacters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReplaceSelTest,
-                         ::testing::Values(ReplaceCase{"", 0, 0, "x", "x", 1},
-                                           ReplaceCase{"山田", 2, 0, "太郎", "山田太郎", 4},
-                                           ReplaceCase{"山田花子", 2, 2, "太郎", "山田太郎", 4},
-                                           ReplaceCase{"85", 0, 1, "", "5", 0},
-                                           ReplaceCase{"85", 9, 0, "1", "851", 3}));
+                         ::testing::Values(ReplaceCase{"IntoAnEmptyBox", "", 0, 0, "x", "x", 1},
+                                           ReplaceCase{"AtTheEnd", "山田", 2, 0, "太郎", "山田太郎", 4},
+                                           ReplaceCase{"TwoCharactersByTwo", "山田花子", 2, 2, "太郎", "山田太郎", 4},
+                                           ReplaceCase{"DeletesBySelectingOne", "85", 0, 1, "", "5", 0},
+                                           ReplaceCase{"AStartPastTheEndAppends", "85", 9, 0, "1", "851", 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A view that shows the box takes the replacement over.
 TEST(ReplaceSelTest, AViewThatShowsTheBoxDoesIt) {

@@ -1,0 +1,41 @@
+# Checks that every C++ source is as clang-format leaves it under the tree's
+# .clang-format, so that a change never mixes layout with meaning.
+#   cmake -DROOT=<source tree> [-DCLANG_FORMAT=<program>] -P tests/format.cmake
+# The layout depends on the program's version: the style is that of
+# clang-format 14 (Debian's package clang-format).
+cmake_minimum_required(VERSION 3.25)
+if(NOT CLANG_FORMAT)
+  find_program(CLANG_FORMAT NAMES clang-format-14 clang-format)
+endif()
+if(NOT CLANG_FORMAT)
+  message(FATAL_ERROR "clang-format is not installed (package clang-format)")
+endif()
+execute_process(COMMAND ${CLANG_FORMAT} --version OUTPUT_VARIABLE version)
+if(NOT version MATCHES "version 14\\.")
+  message(FATAL_ERROR "${CLANG_FORMAT} is not clang-format 14 (package clang-format of Debian 12): ${version}")
+endif()
+
+set(sources "")
+foreach(dir src tests bench fuzz)
+  file(GLOB_RECURSE found ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
+  list(APPEND sources ${found})
+endforeach()
+execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror --style=file ${sources}
+                RESULT_VARIABLE rc ERROR_VARIABLE out OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  string(REGEX MATCHALL "[^\n]*: error: code should be clang-formatted" hits "${out}")
+  set(files "")
+  foreach(hit ${hits})
+    string(REGEX REPLACE ":[0-9]+:[0-9]+: error:.*" "" file "${hit}")
+    file(RELATIVE_PATH file ${ROOT} ${file})
+    list(APPEND files ${file})
+  endforeach()
+  list(REMOVE_DUPLICATES files)
+  if(NOT files)
+    message(FATAL_ERROR "clang-format failed:\n${out}")
+  endif()
+  list(JOIN files "\n  " text)
+  message(FATAL_ERROR "clang-format -i would change:\n  ${text}")
+endif()
+list(LENGTH sources count)
+message(STATUS "all ${count} C++ files are formatted")
