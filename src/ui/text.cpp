@@ -389,12 +389,39 @@ std::size_t CodePointOffset(std::string_view utf8, std::size_t n) {
   return std::min(i, utf8.size());
 }
 
-// Reads as BASIC's Val does, without its exponents: blanks, tabs, line feeds
-// and carriage returns are ignored everywhere, so "1 2" reads 12 and "- 3"
-// reads -3; a letter E or D ends the number ("1e3" reads 1). "&H" and "&O"
+// Reads as BASIC's Val does, without the exponents a teacher might type:
+// blanks, tabs, line feeds and carriage returns are ignored everywhere, so
+// "1 2" reads 12 and "- 3" reads -3; a letter ends the number ("1e3" reads 1)
+// except the exponent of the program's own number text ("1E+07"). "&H" and "&O"
 // numbers that fit in 16 bits are read as a 16-bit signed value ("&HFFFF" is
 // -1), those that fit in 32 bits as a 32-bit signed value ("&HFFFFFFFF" is -1),
 // and longer ones as their plain unsigned value.
+namespace {
+
+// The exponent of the program's own general text of a number ("1E+07",
+// "1.5E-05": a capital E, its sign, digits), which must read back as the value
+// shown. Anything else ("1e3", "1E3", "6e1") is no exponent: the number ends
+// at its letter. Moves `i` past the exponent it takes; 0 when it takes none.
+template <class Peek>
+std::int64_t ShownExponent(std::string_view text, std::size_t& i, const Peek& peek) {
+  const std::size_t at = i;
+  if (peek() != 'E') return 0;
+  ++i;
+  const int sign = peek() == '-' ? -1 : peek() == '+' ? 1 : 0;
+  if (sign != 0) ++i;
+  if (sign == 0 || !IsDigit(peek())) {
+    i = at;
+    return 0;
+  }
+  std::int64_t e = 0;
+  for (; IsDigit(peek()); ++i) {
+    if (e < 1'000'000) e = e * 10 + (text[i] - '0');  // far beyond any double
+  }
+  return sign * e;
+}
+
+}  // namespace
+
 double Val(std::string_view text) {
   std::size_t i = 0;
   const auto peek = [&]() -> int {
@@ -447,6 +474,7 @@ double Val(std::string_view text) {
     }
   }
   if (!any) return 0;
+  exponent += ShownExponent(text, i, peek);
 
   if (digits.empty()) return 0;  // all zeros
   while (digits.back() == '0') {

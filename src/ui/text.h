@@ -31,8 +31,10 @@ std::size_t CodePointOffset(std::string_view utf8, std::size_t n);
 
 // The leading number of a text: blanks, tabs and line feeds skipped, "&H" hex
 // and "&O" octal, an optional sign, digits with one decimal point; reading
-// stops at the first other character, an exponent's letter too. "12点" 12,
-// "1,234" 1, "1e3" 1, "abc" 0. Never fails; more digits than a double holds
+// stops at the first other character, an exponent's letter too, except in the
+// form the program itself shows large and small numbers in (a capital E, a
+// sign, digits), so that a shown value reads back as itself. "12点" 12,
+// "1,234" 1, "1e3" 1, "1E3" 1, "1E+07" 10000000, "abc" 0. Never fails; more digits than a double holds
 // give +-infinity, which callers range-check.
 double Val(std::string_view text);
 

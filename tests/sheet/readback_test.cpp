@@ -65,7 +65,8 @@ TEST_F(ReadbackTest, TextsAreReadWithTheLeadingNumberRule) {
     std::string text;
     float score;
   };
-  const Case cases[] = {{"85", 85}, {"12点", 12}, {" ", 0}, {"1,234", 1}, {"abc", 0}, {"", NoScore}, {"&H10", 16}};
+  const Case cases[] = {{"85", 85},    {"12点", 12}, {" ", 0},   {"1,234", 1},       {"abc", 0},
+                        {"", NoScore}, {"&H10", 16}, {"1e3", 1}, {"1E+07", 10000000}};
   const int slot = AddStudent(1, 1, 1, "山田");
   for (const Case& c : cases) {
     s.Student[slot].Score[0][0][1] = 55;

@@ -143,7 +143,15 @@ TEST(ValTest, ReadsLeadingNumber) {
       {"0.05", 0.05},
       {"000", 0},
       {"1e-400", 1},
-      {"-2E+5", -2},
+      // The program's own text of a large or small number reads back as the
+      // value shown; any other exponent form ends the number at its letter.
+      {"-2E+5", -200000},
+      {"1.234568E+07", 12345680},
+      {" 1E-05", 0.00001},
+      {"1 E + 0 7", 10000000},
+      {"1E3", 1},
+      {"1E+", 1},
+      {"6e+1", 6},
       {"&h1f", 31},
       {"&HFFFF", -1},
       {"&H8000", -32768},
