@@ -240,6 +240,37 @@ TEST_F(RecoveryTest, ACopyOfTheFilesOwnBytesGoesWithoutAQuestion) {
   EXPECT_EQ(LoadedGeneration(), 3);
 }
 
+TEST_F(RecoveryTest, ATemporaryCopyLeftByAKilledWriteOfTheCopyGoesAtTheNextOpen) {
+  // A save killed while it wrote the recovery copy itself.
+  Mark(2);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Files(*app).failHook = [this](WriteStep at) {
+      if (at == WriteStep::CreateTemp) return EACCES;
+      if (at == WriteStep::RecoveryCopy) {
+        // The copy's own temporary file, whole and unflushed, as the kill leaves it.
+        std::filesystem::create_directories(RecoveryFolder());
+        WriteFile(
+            FolderOf(RecoveryCopyPath(host, path)) + "." + NameOf(RecoveryCopyPath(host, path)) + ".krv-save-AbC123",
+            std::string(100000, 'c'));
+        ::_exit(0);
+      }
+      return 0;
+    };
+    SaveData(*app);
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  Files(*app).failHook = nullptr;
+  ASSERT_EQ(Temps().size(), 1u);
+  CloseDataFile(*app);
+  ASSERT_EQ(Load(path), 1);
+  EXPECT_TRUE(Temps().empty());
+  EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(RecoveryTest, WithoutXdgStateHomeTheCopyIsInTheHomeFolder) {
   std::string escaped;
   for (char c : path) escaped += c == '/' ? std::string("%2F") : std::string(1, c);
@@ -461,7 +492,7 @@ TEST_F(RecoveryTest, KillsDuringSavesInPlaceLoseNoClass) {
   const char* asked = std::getenv("KRV_RECOVERY_KILLS");
   const int kills = asked ? std::atoi(asked) : 30;
   std::mt19937 random(std::random_device{}());
-  int lost = 0, offered = 0, intact = 0, mixed = 0, mixedWhole = 0, notTheFile = 0, tempsLeft = 0;
+  int lost = 0, offered = 0, intact = 0, mixed = 0, mixedWhole = 0, notTheFile = 0, tempsByKills = 0, tempsLeft = 0;
   for (; students < kMaxStudents; ++students) AddStudent(2, 1, students, "生徒");
   Mark(0);
   ASSERT_EQ(SaveData(*app), 1);
@@ -494,6 +525,7 @@ TEST_F(RecoveryTest, KillsDuringSavesInPlaceLoseNoClass) {
     ::close(ready[0]);
 
     host.messages.clear();
+    tempsByKills += !Temps().empty();
     int held = -1;
     ASSERT_EQ(ui::OpenRegularFile(path, O_RDONLY, held), 0);
     const CopyState state = ExamineRecoveryCopy(host, path, held);
@@ -525,8 +557,8 @@ TEST_F(RecoveryTest, KillsDuringSavesInPlaceLoseNoClass) {
   }
   std::printf(
       "%d kills during saves in place: %d classes lost, %d recovered from the copy (%d intact, %d mixed, "
-      "%d of them read with No), %d copies not of the file, %d opens left a temporary copy\n",
-      kills, lost, offered, intact, mixed, mixedWhole, notTheFile, tempsLeft);
+      "%d of them read with No), %d copies not of the file, %d kills left a temporary copy, %d opens kept one\n",
+      kills, lost, offered, intact, mixed, mixedWhole, notTheFile, tempsByKills, tempsLeft);
   EXPECT_EQ(lost, 0);
   EXPECT_EQ(notTheFile, 0);
   EXPECT_EQ(tempsLeft, 0);
