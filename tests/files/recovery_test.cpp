@@ -482,12 +482,11 @@ TEST_F(RecoveryTest, AStateFolderThatIsNotTheTeachersOwnIsRefused) {
 
 // A child process saves a class of 600 in place again and again, each save
 // on the next generation of marks, and is killed with SIGKILL at a random moment: a
-// random time after it began one of its first writes in place, so that most
-// kills land inside the write. Then the file is opened as the teacher would,
-// taking the recovery copy when it is offered. Every time, the whole class
-// must open, all on one generation; the question must say whether the file
-// is intact (then No opens it whole) or a mix, and no temporary copy may be
-// left behind by the open.
+// random time after it began one of its first writes in place (every third
+// kill: of its recovery copies), so that most kills land inside the write. Then the file is opened as the teacher
+// would, taking the recovery copy when it is offered. Every time, the whole class must open, all on one generation; the
+// question must say whether the file is intact (then No opens it whole) or a mix, and no temporary copy may be left
+// behind by the open.
 TEST_F(RecoveryTest, KillsDuringSavesInPlaceLoseNoClass) {
   const char* asked = std::getenv("KRV_RECOVERY_KILLS");
   const int kills = asked ? std::atoi(asked) : 30;
@@ -504,9 +503,10 @@ TEST_F(RecoveryTest, KillsDuringSavesInPlaceLoseNoClass) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       ::close(ready[0]);
+      const WriteStep signalled = k % 3 == 2 ? WriteStep::RecoveryCopy : WriteStep::WriteInPlace;
       Files(*app).failHook = [&](WriteStep at) {
         if (at == WriteStep::CreateTemp) return EACCES;
-        if (at == WriteStep::WriteInPlace && ::write(ready[1], "w", 1) != 1) ::_exit(2);
+        if (at == signalled && ::write(ready[1], "w", 1) != 1) ::_exit(2);
         return 0;
       };
       for (int generation = 1;; ++generation) {
