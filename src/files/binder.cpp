@@ -7,10 +7,10 @@
 
 #include "files/binder_entry.h"
 #include "files/binder_file.h"
+#include "files/binder_write.h"
 #include "files/messages.h"
 #include "files/open_files.h"
 #include "files/paths.h"
-#include "files/safe_write.h"
 #include "sheet/app.h"
 #include "sheet/message.h"
 #include "ui/temp_files.h"
@@ -59,6 +59,7 @@ int BinderOpen(App& app) {
   ui::RemoveStaleSaveTemps(ui::LinkTarget(s.BindPath));
   // A binder that can be read but not written cannot take a new entry.
   if (OpenBinderFile(app, s.BindPath, false) != 0) return Refuse(app, kBinderReadError);
+  RecoverOpenBinder(app);
   if (!ReadOpenBinder(app, head, false)) return Refuse(app, "バインダが見つかりません。");
   if (head.BindVer != s.BindVerNow) return Refuse(app, "バインダのバージョンが異なります。");
   if (head.BindCount == 0) return Refuse(app, "データファイルが登録されていません。");
@@ -99,12 +100,7 @@ int SaveBinder(App& app) {
   if (std::find(contents.entries.begin(), contents.entries.end(), name) != contents.entries.end()) return 0;
   contents.entries.push_back(name);
 
-  OpenFiles& f = Files(app);
-  const int err = ReplaceFileContents(f.bindPath, f.bindLink, f.bindFd, BuildBinderImage(contents.entries), f.failHook);
-  if (err) {
-    Tell(app, BinderSaveFailedText(err));
-    return 0;
-  }
+  if (!WriteOpenBinder(app, BuildBinderImage(contents.entries))) return 0;
   s.BindAddPending = 0;
   return 1;
 }

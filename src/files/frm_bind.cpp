@@ -10,6 +10,7 @@
 
 #include "files/binder_entry.h"
 #include "files/binder_file.h"
+#include "files/binder_write.h"
 #include "files/file_menu.h"
 #include "files/messages.h"
 #include "files/open_files.h"
@@ -202,6 +203,7 @@ int FrmBind::BinderOpen() {
     Tell(app_, kBinderReadError);
     return 0;
   }
+  RecoverOpenBinder(app_);
   FdSource src(Files(app_).bindFd);
   ByteReader r(src);
   BinderContents head;
@@ -229,12 +231,7 @@ bool FrmBind::CreateBinder(const std::string& path) {
 }
 
 bool FrmBind::WriteBinder(const std::vector<std::string>& names) {
-  OpenFiles& f = Files(app_);
-  if (const int err = ReplaceFileContents(f.bindPath, f.bindLink, f.bindFd, BuildBinderImage(names), f.failHook)) {
-    Tell(app_, BinderSaveFailedText(err));
-    return false;
-  }
-  return true;
+  return WriteOpenBinder(app_, BuildBinderImage(names));
 }
 
 void FrmBind::FillList() {

@@ -17,6 +17,23 @@ inline constexpr const char* kBinderReadError = "バインダ読み込み中に�
 inline constexpr const char* kOpenBinderTitle = "バインダを開く";
 inline constexpr const char* kBinderFilterName = "ﾊﾞｲﾝﾀﾞ File";
 
+// The two kinds of file that are saved and may have a recovery copy.
+enum class SavedFile { Data, Binder };
+
+// A save refused because the name (or the link's target) is no longer the
+// file that was opened.
+std::string FileReplacedText(SavedFile kind, const std::string& name);
+// The question at open when a save in place was cut short: the file is the
+// old content intact, or (`mixed`) a damaged mix of the two saves.
+std::string AskRecoveryText(SavedFile kind, bool mixed, const std::string& name);
+// A recovery copy that is not the file's (changed since, replaced, another
+// file), set aside under the name `aside`.
+std::string CopySetAsideText(SavedFile kind, const std::string& aside, const std::string& name);
+// A recovery copy that does not read, removed.
+std::string CopyUnreadableText(const std::string& name);
+// A save in place refused because the state folder is not the user's own.
+std::string StateFolderRefusedText(const std::string& folder);
+
 // A failed save with the system's error number.
 std::string DataSaveFailedText(int err);
 std::string BinderSaveFailedText(int err);

@@ -24,7 +24,7 @@ struct OpenFiles {
 
   int dataFd = -1;
   std::string dataPath;       // the path the data file was opened under
-  bool dataLink = false;      // a link stood under that path: saves follow it
+  bool dataLink = false;      // a link stood there: saves follow it, to the file read only
   bool dataReadOnly = false;  // the file may be read but not written
   int bindFd = -1;
   std::string bindPath;  // the path the binder file was opened under

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <memory>
 
 #include "files/data_file_format.h"
@@ -17,6 +16,7 @@
 #include "files/paths.h"
 #include "files/recent_files.h"
 #include "files/recovery.h"
+#include "files/recovery_steps.h"
 #include "sheet/app.h"
 #include "sheet/hourglass.h"
 #include "sheet/init.h"
@@ -125,15 +125,13 @@ struct Outcome {
   bool withMessage = true;
 };
 
-// Steps 5 to 24 from `fd`, which holds the data file or its recovery copy: the
-// version, the front blocks, the password, the body, and the sheet made of
-// them. A recovery copy is only ever of the current version; anything else
-// in one is a copy that does not read.
-Outcome ReadSheet(App& app, int fd, bool copy) {
+// Steps 5 to 24 from `src`, the data file or the image of its recovery copy:
+// the version, the front blocks, the password, the body, and the sheet made
+// of them. A recovery copy is only ever of the current version; anything
+// else in one is a copy that does not read.
+Outcome ReadSheet(App& app, ByteSource& src, bool copy) {
   Sheet& s = app.s;
   auto& m = app.frmMain;
-  FdSource src(fd);
-  if (!src.ok()) return {kStepHead, true};
   ByteReader r(src);
 
   DataFileFront front;
@@ -184,43 +182,20 @@ Outcome ReadSheet(App& app, int fd, bool copy) {
   return {kStepOk, true};
 }
 
-// Whether two open files hold the same bytes.
-bool SameContent(int a, int b) {
-  FdSource x(a), y(b);
-  if (!x.ok() || !y.ok() || x.Size() != y.Size()) return false;
-  char bx[65536], by[65536];
-  for (uint64_t at = 0; at < x.Size();) {
-    const long n = x.ReadAt(at, bx, sizeof bx);
-    if (n <= 0 || y.ReadAt(at, by, static_cast<std::size_t>(n)) != n) return false;
-    if (std::memcmp(bx, by, static_cast<std::size_t>(n)) != 0) return false;
-    at += static_cast<uint64_t>(n);
-  }
-  return true;
+// The sheet from the data file open as `fd`.
+Outcome ReadFileSheet(App& app, int fd) {
+  FdSource src(fd);
+  if (!src.ok()) return {kStepHead, true};
+  return ReadSheet(app, src, false);
 }
 
-// A recovery copy of the file, left by a save in place that did not end:
-// asks whether to open it. The copy open for reading when the teacher wants
-// it, else -1. A copy that holds the file's own bytes (the save ended, its
-// clean-up did not) is removed without a question.
-int OfferRecoveryCopy(App& app) {
-  const std::string path = RecoveryCopyPath(app.host, app.s.DataPath);
-  int fd = -1;
-  if (path.empty() || ui::OpenRegularFile(path, O_RDONLY, fd) != 0) return -1;
-  if (SameContent(fd, Files(app).dataFd)) {
-    ::close(fd);
-    ::unlink(path.c_str());
-    return -1;
-  }
-  const ui::Answer answer = app.host.MsgBox(
-      "このデータファイルは前回の保存が途中で中断されています。\n"
-      "保存しようとした内容が回復用のコピーに残っています。\n"
-      "回復用のコピーを開きますか？（「いいえ」でファイルをそのまま開きます）\n"
-      "FileName : " +
-          app.s.DataFileName,
-      ui::Buttons::YesNo, ui::Icon::None, "KRV");
-  if (answer == ui::Answer::Yes) return fd;
-  ::close(fd);
-  return -1;
+// Whether the recovery copy is offered and taken; its image is read into
+// `image` then (empty when it cannot be read).
+bool TakesRecoveryCopy(App& app, std::string& image) {
+  const std::string& path = app.s.DataPath;
+  if (!OfferRecoveryCopy(app, SavedFile::Data, path, Files(app).dataFd, app.s.DataFileName)) return false;
+  if (ReadRecoveryImage(app.host, path, image) != 0) image.clear();
+  return true;
 }
 
 }  // namespace
@@ -258,20 +233,20 @@ int LoadData2(App& app, int mode) {
   if (OpenDataFile(app, s.DataPath, false) != 0) return LoadFailed(app, kStepHead, true);
 
   bool recovered = false;
-  if (const int copy = OfferRecoveryCopy(app); copy >= 0) {
-    const Outcome fromCopy = ReadSheet(app, copy, true);
-    ::close(copy);
+  if (std::string image; TakesRecoveryCopy(app, image)) {
+    MemorySource src(image);
+    const Outcome fromCopy = ReadSheet(app, src, true);
     if (fromCopy.step == kStepOk) {
       recovered = true;
     } else if (!fromCopy.withMessage) {
       return LoadFailed(app, fromCopy.step, false);
     } else {
       RemoveRecoveryCopy(app.host, s.DataPath);
-      Tell(app, "回復用のコピーを正常に読み込めないため、削除しました。\nFileName : " + s.DataFileName);
+      Tell(app, CopyUnreadableText(s.DataFileName));
     }
   }
   if (!recovered) {
-    const Outcome fromFile = ReadSheet(app, Files(app).dataFd, false);
+    const Outcome fromFile = ReadFileSheet(app, Files(app).dataFd);
     if (fromFile.step == kEarlierFormat) {
       CloseDataFile(app);
       int16_t importMode = 1;

@@ -10,10 +10,12 @@
 #include "files/password.h"
 #include "files/recent_files.h"
 #include "files/recovery.h"
+#include "files/recovery_steps.h"
 #include "files/safe_write.h"
 #include "sheet/app.h"
 #include "sheet/message.h"
 #include "ui/regular_file.h"
+#include "ui/temp_files.h"
 #include "ui/text.h"
 
 namespace krv {
@@ -61,33 +63,19 @@ bool PasswordStored(Sheet& s) {
 }
 
 // A save that would not write into the file the sheet was read from: a file
-// that may not be written, or a name that now refers to another file (one
-// put in its place, or a link to anywhere). Nothing is written or closed.
+// that may not be written, or a name (or a link) that now leads to another
+// file, one put in its place or anywhere else. Nothing is written or closed.
 bool Refused(App& app) {
   const OpenFiles& files = Files(app);
-  std::string text;
+  const std::string& name = app.s.DataFileName;
+  const std::string target = files.dataLink ? ui::LinkTarget(files.dataPath) : files.dataPath;
   if (files.dataReadOnly)
-    text = "データファイルに書き込めないため、保存できません。";
-  else if (!files.dataLink && !ui::NameRefersTo(files.dataPath, files.dataFd))
-    text = "データファイルが開いたときのファイルではなくなっているため、保存できません。";
+    Tell(app, "データファイルに書き込めないため、保存できません。\nFileName : " + name);
+  else if (!ui::NameRefersTo(target, files.dataFd))
+    Tell(app, FileReplacedText(SavedFile::Data, name));
   else
     return false;
-  Tell(app, text + "\nFileName : " + app.s.DataFileName);
   return true;
-}
-
-// Around a write in place: the new image first goes whole into the recovery
-// copy, which stays while the file may be part old, part new.
-InPlaceGuard RecoveryGuard(App& app) {
-  const std::string path = Files(app).dataPath;
-  const ui::WriteHook& hook = Files(app).failHook;
-  return InPlaceGuard{[&app, path, hook](std::string_view image) {
-                        if (int err = hook ? hook(WriteStep::RecoveryCopy) : 0) return err;
-                        return WriteRecoveryCopy(app.host, path, image);
-                      },
-                      [&app, path](bool fileWhole) {
-                        if (fileWhole) RemoveRecoveryCopy(app.host, path);
-                      }};
 }
 
 // The file's image; without the binder link for a sheet that is leaving
@@ -106,7 +94,7 @@ std::string ImageOf(Sheet& s, const std::vector<float>& rowHeights, bool without
 
 int SaveFailed(App& app, int err) {
   CloseDataFile(app);
-  Tell(app, DataSaveFailedText(err));
+  Tell(app, SaveFailedText(app, SavedFile::Data, err, app.s.DataFileName));
   app.frmMain.SetStatus("");
   return 0;
 }
@@ -131,11 +119,14 @@ int SaveData(App& app) {
   for (std::size_t i = 0; i < rowHeights.size(); ++i)
     rowHeights[i] = static_cast<float>(m.Grid1.RowHeight(static_cast<int>(i) + 2));
   const std::string image = ImageOf(s, rowHeights, leaving);
+  const std::string path = files.dataPath;
+  if (int err = SettleEarlierCopy(app, SavedFile::Data, path, files.dataFd, s.DataFileName))
+    return SaveFailed(app, err);
   if (int err =
-          ReplaceFileContents(files.dataPath, files.dataLink, files.dataFd, image, files.failHook, RecoveryGuard(app)))
+          ReplaceFileContents(path, files.dataLink, files.dataFd, image, files.failHook, RecoveryGuard(app, path)))
     return SaveFailed(app, err);
   // A copy from an earlier save that did not end belongs to content now replaced.
-  RemoveRecoveryCopy(app.host, files.dataPath);
+  RemoveRecoveryCopy(app.host, path);
   if (leaving) LeaveBinder(app);
 
   s.Modified = 0;

@@ -30,11 +30,15 @@ int WriteAll(int fd, std::string_view bytes) {
   return 0;
 }
 
-void SyncFolder(const std::string& folder) {
+// Flushes the folder, so that the rename in it reaches the disk. A folder
+// whose file system has nothing to flush for it (EINVAL) is flushed.
+int SyncFolder(const std::string& folder, const WriteHook& hook) {
+  if (int err = Fail(hook, WriteStep::SyncFolder)) return err;
   const int dfd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd < 0) return;
-  ::fsync(dfd);  // the rename is done; a folder that cannot be flushed keeps it all the same
+  if (dfd < 0) return errno;
+  const int err = ::fsync(dfd) == 0 || errno == EINVAL ? 0 : errno;
   ::close(dfd);
+  return err;
 }
 
 // The new file takes the old one's permissions and, where allowed, owner.
@@ -88,13 +92,13 @@ int ReplaceWhole(const std::string& target, std::string_view image, mode_t mode,
     ::close(tfd);
     return err;
   }
-  SyncFolder(folder);
+  err = SyncFolder(folder, hook);
   ::flock(tfd, LOCK_UN);
   if (keptFd)
     *keptFd = tfd;
   else
     ::close(tfd);
-  return 0;
+  return err;
 }
 
 int WriteInPlace(int fd, std::string_view image, const WriteHook& hook, bool& touched) {

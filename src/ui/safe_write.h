@@ -15,7 +15,7 @@
 namespace ui {
 
 // The steps of a safe write, named to the failure hook.
-enum class WriteStep { CreateTemp, Write, Sync, Rename, WriteInPlace, Reserve, Cut, RecoveryCopy };
+enum class WriteStep { CreateTemp, Write, Sync, Rename, SyncFolder, WriteInPlace, Reserve, Cut, RecoveryCopy };
 
 // For tests: asked before each step; a non-zero error number makes that step
 // fail with it.
@@ -27,7 +27,10 @@ using WriteHook = std::function<int(WriteStep)>;
 // Copies that earlier writes of the file left behind are removed first. With
 // `keptFd`, the new file stays open for reading and writing and its
 // descriptor is put there. Returns 0, or the error number of the failing
-// step (the copy removed, the file as it was).
+// step (the copy removed, the file as it was). When the folder cannot be
+// flushed after the rename, the new file is in place (and, with `keptFd`,
+// open there) but may not survive a crash: its error is returned all the
+// same, for the write is not known to be on disk.
 int ReplaceWhole(const std::string& target, std::string_view image, mode_t mode, const WriteHook& hook,
                  int* keptFd = nullptr);
 

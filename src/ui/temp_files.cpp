@@ -30,17 +30,23 @@ bool IsTempOf(std::string_view entry, const std::string& prefix) {
   return true;
 }
 
-// Removes one leftover copy when no one holds its lock.
-void RemoveIfStale(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+// Removes one leftover copy when no one holds its lock. A copy that may not
+// be opened for writing (another user's) is locked through a descriptor
+// open for reading, which is enough where locks are not kept by a server.
+void RemoveIfStale(const std::string& path, const LockCall& lock) {
+  constexpr int kFlags = O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+  int fd = ::open(path.c_str(), O_RDWR | kFlags);
+  if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | kFlags);
   if (fd < 0) return;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && NameRefersTo(path, fd))
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && lock(fd, LOCK_EX | LOCK_NB) == 0 && NameRefersTo(path, fd))
     ::unlink(path.c_str());
   ::close(fd);  // releases the lock
 }
 
 }  // namespace
+
+int SystemLock(int fd, int operation) { return ::flock(fd, operation); }
 
 std::string LinkTarget(const std::string& path) {
   char resolved[PATH_MAX];
@@ -68,13 +74,13 @@ int CreateSaveTemp(const std::string& folder, const std::string& name, std::stri
   return EAGAIN;
 }
 
-void RemoveStaleSaveTemps(const std::string& path) {
+void RemoveStaleSaveTemps(const std::string& path, const LockCall& lock) {
   const std::string folder = FolderOf(path);
   const std::string prefix = Prefix(NameOf(path));
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
   if (!dir) return;
   while (const dirent* entry = ::readdir(dir))
-    if (IsTempOf(entry->d_name, prefix)) RemoveIfStale(folder + entry->d_name);
+    if (IsTempOf(entry->d_name, prefix)) RemoveIfStale(folder + entry->d_name, lock);
   ::closedir(dir);
 }
 

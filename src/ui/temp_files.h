@@ -5,9 +5,15 @@
 // later.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace ui {
+
+// Takes or gives up a lock on an open file, as flock(2) does: 0, or -1 with
+// errno set. Tests put a file system's own behaviour in its place.
+using LockCall = std::function<int(int fd, int operation)>;
+int SystemLock(int fd, int operation);
 
 // The file a write of `path` replaces when a link there is followed: the
 // link's target, so that the link stays; `path` itself when it cannot be
@@ -22,7 +28,10 @@ int CreateSaveTemp(const std::string& folder, const std::string& name, std::stri
 
 // Removes the temporary copies of the file `path` (as named, no link
 // followed) that no running copy of the program holds (left by a write that
-// was killed). Nothing else is touched; a copy that cannot be removed stays.
-void RemoveStaleSaveTemps(const std::string& path);
+// was killed). A copy is taken as held only while someone holds its lock; it
+// is locked through a descriptor open for writing where it can be, since
+// NFS grants an exclusive lock only on such a descriptor. Nothing else is
+// touched; a copy that cannot be removed stays.
+void RemoveStaleSaveTemps(const std::string& path, const LockCall& lock = SystemLock);
 
 }  // namespace ui

@@ -139,6 +139,17 @@ TEST_F(SafeWriteTest, CopyLeftByAKilledSaveIsRemovedAtTheNextOpen) {
   EXPECT_EQ(HiddenFiles(), (std::vector<std::string>{".c.KRV.XXXXXX", ".d.KRV.krv-save-AAAAAA"}));
 }
 
+TEST_F(SafeWriteTest, AFolderThatCannotBeFlushedAfterTheRenameIsAFailedSave) {
+  const std::string path = Saved("c.KRV", 3);
+  AddStudent(1, 1, 4, "追加");
+  s.Modified = 1;
+  Files(*app).failHook = [](WriteStep at) { return at == WriteStep::SyncFolder ? EIO : 0; };
+  EXPECT_EQ(SaveData(*app), 0);
+  EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"データファイルを保存できませんでした。 5"});
+  EXPECT_EQ(s.Modified, 1);
+  EXPECT_TRUE(HiddenFiles().empty());
+}
+
 TEST_F(SafeWriteTest, TheCopyBeingWrittenIsLockedAgainstOtherCopies) {
   const std::string path = Saved("c.KRV", 3);
   int lockAnswer = 0;

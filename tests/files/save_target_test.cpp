@@ -102,6 +102,34 @@ TEST_F(SaveTargetTest, AFileOpenedThroughALinkIsSavedThroughIt) {
   EXPECT_EQ(s.RowIdx[0], 2);
 }
 
+TEST_F(SaveTargetTest, ALinkNowLeadingToAnotherFileIsRefusedAndSaveAsWorks) {
+  const std::string other = OtherFile("other.KRV", {"別の組"});
+  const std::string target = OtherFile("real.KRV", {"生徒"});
+  const std::string link = Path("c.KRV");
+  fs::create_symlink(target, link);
+  ASSERT_EQ(Load(link), 1);
+  AddStudent(1, 1, 2, "追加");
+  s.Modified = 1;
+  const std::string before = ReadFile(other), real = ReadFile(target);
+  for (const std::string& to : {other, Path("nowhere.KRV")}) {
+    fs::remove(link);
+    fs::create_symlink(to, link);
+    host.messages.clear();
+    EXPECT_EQ(SaveData(*app), 0) << to;
+    EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{kReplaced + link}) << to;
+    EXPECT_EQ(ReadFile(other), before);
+    EXPECT_EQ(ReadFile(target), real);
+    EXPECT_FALSE(fs::exists(Path("nowhere.KRV")));
+    EXPECT_EQ(s.DataFileNo, 1) << "nothing is closed";
+  }
+  // The link led back to the file that was read: the save goes there.
+  fs::remove(link);
+  fs::create_symlink(target, link);
+  ASSERT_EQ(SaveData(*app), 1);
+  EXPECT_EQ(ReadFile(other), before);
+  EXPECT_EQ(SaveAs(Path("d.KRV")), 1);
+}
+
 TEST_F(SaveTargetTest, AReadOnlyFileOpensAndSaveOntoItIsRefused) {
   const std::string path = OtherFile("r.KRV", {"生徒一", "生徒二"});
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "ui/regular_file.h"
+#include "ui/temp_files.h"
 
 namespace ui {
 namespace {
@@ -107,6 +109,43 @@ TEST_F(SafeWriteTest, NameRefersToTheHeldFileUntilSomethingTakesItsPlace) {
   ASSERT_EQ(WriteFileSafely(Path("a"), "y", 0644), 0);  // another file under the name now
   EXPECT_FALSE(NameRefersTo(Path("a"), fd));
   ::close(fd);
+}
+
+TEST_F(SafeWriteTest, AFolderThatCannotBeFlushedAfterTheRenameFailsTheWrite) {
+  ASSERT_EQ(WriteFileSafely(Path("a"), "old", 0644), 0);
+  int kept = -1;
+  EXPECT_EQ(ReplaceWhole(
+                Path("a"), "new", 0644, [](WriteStep at) { return at == WriteStep::SyncFolder ? EIO : 0; }, &kept),
+            EIO);
+  // The rename was done: the new file is there, held, and no copy is left.
+  EXPECT_EQ(Read(Path("a")), "new");
+  EXPECT_TRUE(NameRefersTo(Path("a"), kept));
+  EXPECT_EQ(Names(), std::vector<std::string>{"a"});
+  ::close(kept);
+}
+
+// On NFS, flock is an exclusive lock on the server, which is granted only
+// through a descriptor open for writing; a read-only one gets EBADF.
+int NfsLock(int fd, int operation) {
+  if ((operation & LOCK_EX) && (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY) {
+    errno = EBADF;
+    return -1;
+  }
+  return ::flock(fd, operation);
+}
+
+TEST_F(SafeWriteTest, CopiesLeftByKilledWritesAreRemovedOnNfsToo) {
+  ASSERT_EQ(WriteFileSafely(Path("c.KRV"), "class", 0644), 0);
+  for (const char* left : {".c.KRV.krv-save-AAAAAA", ".c.KRV.krv-save-BBBBBB"})
+    ASSERT_EQ(WriteFileSafely(Path(left), "a whole class", 0600), 0);
+  // One is still being written by a running save, which holds its lock.
+  const int held = ::open(Path(".c.KRV.krv-save-BBBBBB").c_str(), O_RDWR);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  RemoveStaleSaveTemps(Path("c.KRV"), NfsLock);
+  EXPECT_EQ(Names(), (std::vector<std::string>{".c.KRV.krv-save-BBBBBB", "c.KRV"}));
+  ::close(held);
+  RemoveStaleSaveTemps(Path("c.KRV"), NfsLock);
+  EXPECT_EQ(Names(), std::vector<std::string>{"c.KRV"});
 }
 
 }  // namespace
