@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include "printing/frm_preview.h"
 #include "qt/placement.h"
@@ -89,8 +90,13 @@ void PreviewView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (placed_) return;
   placed_ = true;
+  if (QWindow* window = windowHandle()) window->installEventFilter(this);
   ApplyPlacement(*this, form_);
-  layOut();
+  // The page is laid out once, for the size the window shows at, while the
+  // window manager maps the window. Should the window manager give it
+  // another size, the page is laid out for that one as the window is first
+  // exposed; the sizes it passes through before are never laid out.
+  layOut(sizeToShow());
   // Once the window is mapped, lay it exactly over the main window's
   // client area (the frame offsets the window manager adds are not known
   // before).
@@ -102,18 +108,32 @@ void PreviewView::showEvent(QShowEvent* event) {
   });
 }
 
-void PreviewView::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  // The first show tells its size once more: the page drawn for it stands.
-  if (placed_ && size() != laidOut_) layOut();
+QSize PreviewView::sizeToShow() const {
+  if (isMinimized()) return {};
+  if (!isMaximized()) return size();
+  // Maximised over the main window, which is maximised too: the same room
+  // of the same screen.
+  const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+  return main && main->isVisible() && main->isMaximized() ? main->size() : QSize();
 }
 
-void PreviewView::layOut() {
-  if (!form_.IsLoaded()) return;
-  laidOut_ = size();
+void PreviewView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (placed_ && windowHandle() && windowHandle()->isExposed()) layOut(size());
+}
+
+bool PreviewView::eventFilter(QObject* watched, QEvent* event) {
+  // Before the window paints what it was exposed for.
+  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) layOut(size());
+  return QWidget::eventFilter(watched, event);
+}
+
+void PreviewView::layOut(QSize size) {
+  if (!form_.IsLoaded() || size.isEmpty() || size == laidOut_) return;
+  laidOut_ = size;
   const double dpi = DpiOf(this);
-  form_.ScaleWidth = ToTwips(width(), dpi);
-  form_.ScaleHeight = ToTwips(height(), dpi);
+  form_.ScaleWidth = ToTwips(size.width(), dpi);
+  form_.ScaleHeight = ToTwips(size.height(), dpi);
   form_.Form_Resize();
 }
 
