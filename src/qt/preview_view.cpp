@@ -92,20 +92,25 @@ void PreviewView::showEvent(QShowEvent* event) {
   placed_ = true;
   if (QWindow* window = windowHandle()) window->installEventFilter(this);
   ApplyPlacement(*this, form_);
-  // The page is laid out once, for the size the window shows at, while the
-  // window manager maps the window. Should the window manager give it
-  // another size, the page is laid out for that one as the window is first
-  // exposed; the sizes it passes through before are never laid out.
-  layOut(sizeToShow());
-  // Once the window is mapped, lay it exactly over the main window's
-  // client area (the frame offsets the window manager adds are not known
-  // before).
+  // Once the window has gone to the window manager to be mapped (the show
+  // ends first), lay it exactly over the main window's client area (the
+  // frame offsets the window manager adds are not known before), and lay the
+  // page out once, for the size the window shows at, while the window
+  // manager maps it. Should the window manager give the window another size,
+  // the page is laid out for that one as the window is first exposed; the
+  // sizes it passes through before are never laid out.
   QPointer<PreviewView> self(this);
   QTimer::singleShot(0, this, [self] {
-    if (!self || self->isMaximized() || !self->parentWidget()) return;
-    const QWidget* main = self->parentWidget()->window();
-    if (main->isVisible() && main->windowState() == Qt::WindowNoState) self->setGeometry(main->geometry());
+    if (!self) return;
+    self->layOverMainWindow();
+    self->layOut(self->sizeToShow());
   });
+}
+
+void PreviewView::layOverMainWindow() {
+  if (isMaximized() || isMinimized() || !parentWidget()) return;
+  const QWidget* main = parentWidget()->window();
+  if (main->isVisible() && main->windowState() == Qt::WindowNoState) setGeometry(main->geometry());
 }
 
 QSize PreviewView::sizeToShow() const {

@@ -27,6 +27,8 @@ class PreviewView : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // In the normal state, the window takes the main window's place and size.
+  void layOverMainWindow();
   // The size the window will show at once mapped; empty when not known.
   QSize sizeToShow() const;
   // Lays the page out for `size` of the window, unless it already is.
