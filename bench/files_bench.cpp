@@ -1,7 +1,6 @@
 // Saving and loading a full sheet: 600 students, five viewpoints of sixteen
 // items in every term, every mark, result and memo filled.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "sheet/app.h"
 #include "sheet/sync.h"
 #include "support/fake_host.h"
+#include "work_folder.h"
 
 namespace {
 
@@ -38,8 +38,7 @@ struct FullSheet {
   std::string path;
 
   explicit FullSheet(int students = kMaxStudents) {
-    char templ[] = "/tmp/krv-bench-XXXXXX";
-    dir = ::mkdtemp(templ);
+    dir = bench::NewFolder();
     path = dir + "/full.KRV";
     Sheet& s = app->s;
     bench::LayOutFullClass(*app, false);
@@ -108,7 +107,9 @@ void BM_Table_Writer(benchmark::State& state) {
     benchmark::DoNotOptimize(image.data());
   }
   bench::SetFloor(state, bench::FileFloorMs(size, bench::FileTexts(sheet.app->s), true));
-  state.SetLabel("writer: file image");
+  state.SetLabel(
+      "writer: file image | builds the image field by field (each count, mark and text length) and finds each text in "
+      "its conversions; the floor copies as many bytes at once and converts every text by table");
 }
 BENCHMARK(BM_Table_Writer)->Apply(bench::ClassSizes);
 
@@ -145,7 +146,9 @@ void BM_Table_Open(benchmark::State& state) {
   }
   bench::SetFloor(state,
                   bench::FileFloorMs(std::filesystem::file_size(sheet.path), bench::FileTexts(sheet.app->s), false));
-  state.SetLabel("reader: file into sheet and grid");
+  state.SetLabel(
+      "reader: file into sheet and grid | reads the file and takes it field by field into the records, then fills the "
+      "grid; the floor copies as many bytes in memory and converts every text by table");
 }
 BENCHMARK(BM_Table_Open)->Apply(bench::ClassSizes);
 

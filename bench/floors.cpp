@@ -2,7 +2,6 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <iconv.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -22,8 +21,11 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 
+#include "cp932_table.h"
 #include "printing/frm_preview.h"
 #include "printing/page_layout.h"
 #include "qt/fonts.h"
@@ -45,20 +47,6 @@ double MedianMs(int runs, const std::function<void()>& fn) {
   std::nth_element(ms.begin(), ms.begin() + runs / 2, ms.end());
   return ms[runs / 2];
 }
-
-// One conversion descriptor for the whole run of a floor.
-struct Converter {
-  iconv_t cd;
-  Converter(const char* to, const char* from) : cd(iconv_open(to, from)) {}
-  ~Converter() { iconv_close(cd); }
-  size_t convert(const std::string& in, char* out, size_t room) const {
-    char* src = const_cast<char*>(in.data());
-    size_t left = in.size(), free = room;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    iconv(cd, &src, &left, &out, &free);
-    return room - free;
-  }
-};
 
 }  // namespace
 
@@ -83,39 +71,146 @@ std::vector<std::string> FileTexts(const Sheet& s) {
   return texts;
 }
 
-double PaintFloorMs(const qt::GridWidget& widget) {
-  const ui::Grid& grid = widget.grid();
-  const std::vector<qt::GridSpan> rows = widget.VisibleRows(), cols = widget.VisibleColumns();
-  const QFont& font = qt::ToQFont(grid.GridFont());
-  std::unordered_map<std::string, QStaticText> texts;
-  for (const qt::GridSpan& r : rows)
-    for (const qt::GridSpan& c : cols) {
-      const std::string& t = grid.TextMatrix(r.index, c.index);
-      if (t.empty() || texts.count(t)) continue;
-      QStaticText st(QString::fromStdString(t));
-      st.setTextFormat(Qt::PlainText);
-      st.setPerformanceHint(QStaticText::AggressiveCaching);
-      st.prepare(QTransform(), font);
-      texts.emplace(t, std::move(st));
-    }
-  QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
-  const QColor back(Qt::white), fixedBack(0xF0, 0xF0, 0xF0), line(0xC0, 0xC0, 0xC0);
-  const int right = cols.empty() ? 0 : cols.back().end, bottom = rows.empty() ? 0 : rows.back().end;
-  auto paint = [&] {
-    QPainter p(&image);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    for (const qt::GridSpan& r : rows)
-      for (const qt::GridSpan& c : cols) {
-        const QRect cell(c.start, r.start, c.end - c.start, r.end - r.start);
-        p.fillRect(cell, r.index < grid.FixedRows() || c.index < grid.FixedCols() ? fixedBack : back);
-        const std::string& t = grid.TextMatrix(r.index, c.index);
-        if (t.empty()) continue;
-        const QStaticText& st = texts.find(t)->second;
-        p.drawStaticText(QPointF(cell.right() - 2 - st.size().width(), cell.top()), st);
-      }
+namespace {
+
+// One screen of the grid as the paint floors draw it: the cells the widget
+// shows in the grid's font, each cell's back filled and its text set right,
+// the grid lines filled as rectangles.
+struct Screen {
+  const ui::Grid& grid;
+  std::vector<qt::GridSpan> rows, cols;
+  QFont font;
+  int right = 0, bottom = 0;
+
+  explicit Screen(const qt::GridWidget& widget)
+      : grid(widget.grid()),
+        rows(widget.VisibleRows()),
+        cols(widget.VisibleColumns()),
+        font(qt::ToQFont(widget.grid().GridFont())) {
+    right = cols.empty() ? 0 : cols.back().end;
+    bottom = rows.empty() ? 0 : rows.back().end;
+  }
+  bool fixed(const qt::GridSpan& r, const qt::GridSpan& c) const {
+    return r.index < grid.FixedRows() || c.index < grid.FixedCols();
+  }
+  static QRect cell(const qt::GridSpan& r, const qt::GridSpan& c) {
+    return QRect(c.start, r.start, c.end - c.start, r.end - r.start);
+  }
+  // A cell's back and, where it holds one, its laid-out text.
+  void drawCell(QPainter& p, const QRect& cell, bool fixed, const QStaticText* text) const {
+    static const QColor back(Qt::white), fixedBack(0xF0, 0xF0, 0xF0);
+    p.fillRect(cell, fixed ? fixedBack : back);
+    if (text) p.drawStaticText(QPointF(cell.right() - 2 - text->size().width(), cell.top()), *text);
+  }
+  void drawLines(QPainter& p) const {
+    static const QColor line(0xC0, 0xC0, 0xC0);
     for (const qt::GridSpan& c : cols) p.fillRect(QRect(c.end - 1, 0, 1, bottom), line);
     for (const qt::GridSpan& r : rows) p.fillRect(QRect(0, r.end - 1, right, 1), line);
+  }
+};
+
+using LaidOutTexts = std::unordered_map<std::string, QStaticText>;
+
+const QStaticText* LaidOut(LaidOutTexts& texts, const std::string& text, const QFont& font) {
+  if (text.empty()) return nullptr;
+  auto it = texts.find(text);
+  if (it == texts.end()) {
+    QStaticText st(QString::fromStdString(text));
+    st.setTextFormat(Qt::PlainText);
+    st.setPerformanceHint(QStaticText::AggressiveCaching);
+    st.prepare(QTransform(), font);
+    it = texts.emplace(text, std::move(st)).first;
+  }
+  return &it->second;
+}
+
+}  // namespace
+
+double ColdPaintFloorMs(const qt::GridWidget& widget) {
+  const Screen screen(widget);
+  QImage image(widget.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+  using Key = std::tuple<int, int, bool, std::string>;  // the cell's size, its look, its text
+  auto paint = [&] {
+    // Each text the screen shows laid out once, in this paint; a cell whose
+    // text and size the screen shows once drawn in place, the others drawn
+    // once into a tile and copied (quicker than drawing them each).
+    LaidOutTexts texts;
+    std::map<Key, int> seen;
+    for (const qt::GridSpan& r : screen.rows)
+      for (const qt::GridSpan& c : screen.cols)
+        if (const std::string& t = screen.grid.TextMatrix(r.index, c.index); !t.empty())
+          ++seen[{c.end - c.start, r.end - r.start, screen.fixed(r, c), t}];
+    std::map<Key, QImage> tiles;
+    QPainter p(&image);
+    p.setFont(screen.font);
+    p.setPen(Qt::black);
+    for (const qt::GridSpan& r : screen.rows)
+      for (const qt::GridSpan& c : screen.cols) {
+        const QRect cell = Screen::cell(r, c);
+        const bool fixed = screen.fixed(r, c);
+        const std::string& t = screen.grid.TextMatrix(r.index, c.index);
+        const Key key{cell.width(), cell.height(), fixed, t};
+        if (t.empty() || seen[key] == 1) {
+          screen.drawCell(p, cell, fixed, LaidOut(texts, t, screen.font));
+          continue;
+        }
+        auto tile = tiles.find(key);
+        if (tile == tiles.end()) {
+          QImage drawn(cell.size(), QImage::Format_ARGB32_Premultiplied);
+          QPainter tp(&drawn);
+          tp.setFont(screen.font);
+          tp.setPen(Qt::black);
+          screen.drawCell(tp, QRect(QPoint(0, 0), cell.size()), fixed, LaidOut(texts, t, screen.font));
+          tp.end();
+          tile = tiles.emplace(key, std::move(drawn)).first;
+        }
+        p.drawImage(cell.topLeft(), tile->second);
+      }
+    screen.drawLines(p);
+  };
+  paint();
+  return MedianMs(15, paint);
+}
+
+double PaintFloorMs(const qt::GridWidget& widget) {
+  const Screen screen(widget);
+  // Every cell with a text drawn beforehand into a tile of its own, one per
+  // text and look and size; the tiles that the cells of the screen take,
+  // found by their text.
+  using Tiles = std::unordered_map<std::string, QImage>;
+  std::map<std::tuple<int, int, bool>, Tiles> tilesBySize;
+  std::vector<Tiles*> tilesOfCell;
+  LaidOutTexts texts;
+  for (const qt::GridSpan& r : screen.rows)
+    for (const qt::GridSpan& c : screen.cols) {
+      const QRect cell = Screen::cell(r, c);
+      const bool fixed = screen.fixed(r, c);
+      Tiles& tiles = tilesBySize[{cell.width(), cell.height(), fixed}];
+      tilesOfCell.push_back(&tiles);
+      const std::string& t = screen.grid.TextMatrix(r.index, c.index);
+      if (t.empty() || tiles.count(t)) continue;
+      QImage tile(cell.size(), QImage::Format_ARGB32_Premultiplied);
+      QPainter p(&tile);
+      p.setFont(screen.font);
+      p.setPen(Qt::black);
+      screen.drawCell(p, QRect(QPoint(0, 0), cell.size()), fixed, LaidOut(texts, t, screen.font));
+      tiles.emplace(t, std::move(tile));
+    }
+  QImage image(widget.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+  auto paint = [&] {
+    QPainter p(&image);
+    size_t k = 0;
+    for (const qt::GridSpan& r : screen.rows)
+      for (const qt::GridSpan& c : screen.cols) {
+        const QRect cell = Screen::cell(r, c);
+        const std::string& t = screen.grid.TextMatrix(r.index, c.index);
+        const Tiles& tiles = *tilesOfCell[k++];
+        if (t.empty())
+          screen.drawCell(p, cell, screen.fixed(r, c), nullptr);
+        else
+          p.drawImage(cell.topLeft(), tiles.find(t)->second);
+      }
+    screen.drawLines(p);
   };
   paint();
   return MedianMs(15, paint);
@@ -222,23 +317,24 @@ double PreviewPageFloorMs(App& app, const FrmPreview& form, QSize picture, QSize
 }
 
 double FileFloorMs(size_t size, const std::vector<std::string>& texts, bool toFile) {
+  static const Cp932Table table;
   std::vector<char> from(size, 'x'), to(size);
   std::vector<std::string> inputs = texts;
-  if (!toFile) {
+  size_t longest = 0;
+  for (std::string& t : inputs) {
     // The file holds the texts' CP932 bytes.
-    Converter encode("CP932", "UTF-8");
-    for (std::string& t : inputs) {
+    if (!toFile) {
       std::string bytes(t.size() * 2 + 4, '\0');
-      bytes.resize(encode.convert(t, bytes.data(), bytes.size()));
+      bytes.resize(table.ToCp932(t, bytes.data()));
       t = std::move(bytes);
     }
+    longest = std::max(longest, t.size());
   }
-  Converter convert(toFile ? "CP932" : "UTF-8", toFile ? "UTF-8" : "CP932");
-  std::string out(4096, '\0');
+  std::vector<char> out(longest * 3 + 4);
   return MedianMs(9, [&] {
     std::memcpy(to.data(), from.data(), size);
     size_t n = 0;
-    for (const std::string& t : inputs) n += convert.convert(t, out.data(), out.size());
+    for (const std::string& t : inputs) n += toFile ? table.ToCp932(t, out.data()) : table.FromCp932(t, out.data());
     benchmark::DoNotOptimize(n);
     benchmark::DoNotOptimize(to.data());
   });

@@ -25,17 +25,24 @@ struct App;
 
 namespace krv::bench {
 
-// A minimal painter drawing the cells the widget shows (their texts laid out
-// once beforehand, in the grid's font), each cell's back filled and its grid
-// lines filled as rectangles, into an image of the widget's size.
+// A repaint of the cells the widget shows, into an image of its viewport's
+// size: each cell that holds a text copied from a tile drawn beforehand (one
+// per text and size, in the grid's font), each empty one filled, the grid
+// lines filled as rectangles.
 double PaintFloorMs(const qt::GridWidget& widget);
+
+// A first paint of the same cells, nothing laid out or drawn before: each
+// text the screen shows laid out once in the grid's font, a cell whose text
+// shows once drawn in place, the others drawn once into a tile and copied,
+// the grid lines filled.
+double ColdPaintFloorMs(const qt::GridWidget& widget);
 
 // The widget's two scroll bars painted alone by the style, into images of
 // their size: what the frame around the cells costs at least.
 double ScrollBarsFloorMs(const qt::GridWidget& widget);
 
 // Bytes of `size` copied with memcpy, and `texts` (UTF-8) converted to CP932
-// (toFile) or back from their CP932 bytes.
+// (toFile) or back from their CP932 bytes by a conversion table built once.
 double FileFloorMs(size_t size, const std::vector<std::string>& texts, bool toFile);
 
 // A file of `size` bytes made in `dir`, written, synced and renamed over

@@ -71,29 +71,63 @@ void BM_GridPaintScreen(benchmark::State& state) { PaintScreen(state, 2, 5, fals
 void BM_GridPaintScrolledWithSelection(benchmark::State& state) { PaintScreen(state, 300, 150, true); }
 
 // The table's rows (argument: the students): one screen of the sheet of a
-// full class, every view shown, from its top left corner: its cells (what
-// every repaint of the grid draws), then the whole control with its frame and
-// scroll bars (what a scroll draws).
-void PaintRow(benchmark::State& state, bool whole) {
+// full class, every view shown, from its top left corner: its cells as every
+// repaint of the grid draws them (the cells' tiles kept from the paint
+// before), the same cells painted first (a widget that has laid out no text
+// yet), then the whole control with its frame and scroll bars (what a scroll
+// draws).
+enum class Paint { Cells, FirstCells, Whole };
+
+void PaintRow(benchmark::State& state, Paint what) {
   krv::bench::Application();
   krv::bench::FullClass sheet({.students = static_cast<int>(state.range(0))});
   ui::Grid& grid = sheet.app->frmMain.Grid1;
-  krv::qt::GridWidget widget(grid);
-  widget.resize(widget.ToPixelsX(26 * 960), widget.ToPixelsY(41 * 240));
-  widget.show();
+  const auto makeWidget = [&grid] {
+    auto widget = std::make_unique<krv::qt::GridWidget>(grid);
+    widget->resize(widget->ToPixelsX(26 * 960), widget->ToPixelsY(41 * 240));
+    return widget;
+  };
+  std::unique_ptr<krv::qt::GridWidget> widget = makeWidget();
+  widget->show();
   QApplication::processEvents();
-  QWidget* painted = whole ? static_cast<QWidget*>(&widget) : widget.viewport();
+  QWidget* painted = what == Paint::Whole ? static_cast<QWidget*>(widget.get()) : widget->viewport();
   QImage image(painted->size(), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
+    if (what == Paint::FirstCells) {
+      // A widget never shown: nothing of it painted before.
+      state.PauseTiming();
+      auto fresh = makeWidget();
+      state.ResumeTiming();
+      fresh->viewport()->render(&image);
+      benchmark::DoNotOptimize(image.constBits());
+      state.PauseTiming();
+      fresh.reset();
+      state.ResumeTiming();
+      continue;
+    }
     painted->render(&image);
     benchmark::DoNotOptimize(image.constBits());
   }
-  krv::bench::SetFloor(state, krv::bench::PaintFloorMs(widget) + (whole ? krv::bench::ScrollBarsFloorMs(widget) : 0));
-  state.SetLabel(whole ? "paint one screen with frame and scroll bars" : "paint one screen of the grid");
+  switch (what) {
+    case Paint::Cells:
+      krv::bench::SetFloor(state, krv::bench::PaintFloorMs(*widget));
+      state.SetLabel("paint one screen of the grid");
+      break;
+    case Paint::FirstCells:
+      krv::bench::SetFloor(state, krv::bench::ColdPaintFloorMs(*widget));
+      state.SetLabel("paint one screen of the grid, first paint");
+      break;
+    case Paint::Whole:
+      krv::bench::SetFloor(state, krv::bench::PaintFloorMs(*widget) + krv::bench::ScrollBarsFloorMs(*widget));
+      state.SetLabel("paint one screen with frame and scroll bars");
+      break;
+  }
 }
-void BM_Table_PaintScreen(benchmark::State& state) { PaintRow(state, false); }
-void BM_Table_PaintScreenWhole(benchmark::State& state) { PaintRow(state, true); }
+void BM_Table_PaintScreen(benchmark::State& state) { PaintRow(state, Paint::Cells); }
+void BM_Table_PaintScreenFirst(benchmark::State& state) { PaintRow(state, Paint::FirstCells); }
+void BM_Table_PaintScreenWhole(benchmark::State& state) { PaintRow(state, Paint::Whole); }
 BENCHMARK(BM_Table_PaintScreen)->Apply(krv::bench::ClassSizes);
+BENCHMARK(BM_Table_PaintScreenFirst)->Apply(krv::bench::ClassSizes);
 BENCHMARK(BM_Table_PaintScreenWhole)->Apply(krv::bench::ClassSizes);
 
 }  // namespace

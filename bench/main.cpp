@@ -2,15 +2,21 @@
 // benchmarks (BM_Table_*) and prints their medians as one table: a row per
 // operation, a column per class size, the growth from 50 to 600 students, and
 // at 600 students the row's floor (what the machine can do at all for the same
-// work, measured in the same run) and the row's ratio to it.
+// work, measured in the same run) and the row's ratio to it. A benchmark that
+// fails is named after the tables with its reason, and the run ends with
+// status 1.
 #include <benchmark/benchmark.h>
 
+#include <QString>
+#include <QtGlobal>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "work_folder.h"
 
 namespace {
 
@@ -27,9 +33,17 @@ void PrintPadded(const std::string& text, int columns) {
 
 class TableReporter : public benchmark::ConsoleReporter {
  public:
+  // The machine and the library are not described: the tables alone.
+  bool ReportContext(const Context&) override { return true; }
+
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median" || run.error_occurred) continue;
+      if (run.error_occurred) {
+        const std::string failure = run.benchmark_name() + ": " + run.error_message;
+        if (std::find(failures_.begin(), failures_.end(), failure) == failures_.end()) failures_.push_back(failure);
+        continue;
+      }
+      if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
       const std::string& name = run.run_name.function_name;
       if (std::find(order_.begin(), order_.end(), name) == order_.end()) order_.push_back(name);
       Row& row = rows_[name];
@@ -53,7 +67,14 @@ class TableReporter : public benchmark::ConsoleReporter {
     // only: this one is the time the program itself worked.
     printTable("the same, processor time (ms)", &Row::cpuMs);
     printNotes();
+    if (!failures_.empty()) {
+      std::fflush(stdout);
+      std::fprintf(stderr, "\nfailed\n");
+      for (const std::string& f : failures_) std::fprintf(stderr, "  %s\n", f.c_str());
+    }
   }
+
+  bool Failed() const { return !failures_.empty(); }
 
  private:
   struct Row {
@@ -107,7 +128,17 @@ class TableReporter : public benchmark::ConsoleReporter {
 
   std::vector<std::string> order_;
   std::map<std::string, Row> rows_;
+  std::vector<std::string> failures_;
 };
+
+// Qt's messages, but for the offscreen platform's notes on the window
+// operations it leaves out (a size hint, raising a window): these say
+// nothing of the program.
+QtMessageHandler qtMessages = nullptr;
+void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support "))) return;
+  if (qtMessages) qtMessages(type, context, message);
+}
 
 }  // namespace
 
@@ -125,12 +156,20 @@ int main(int argc, char** argv) {
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  if (!krv::bench::MakeWorkFolder()) {
+    std::fprintf(stderr, "krv_bench: no folder for the benchmarks' files could be made under $TMPDIR or /tmp\n");
+    return 1;
+  }
+  qtMessages = qInstallMessageHandler(FilterQtMessages);
+  bool failed = false;
   if (table) {
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    failed = reporter.Failed();
   } else {
     benchmark::RunSpecifiedBenchmarks();
   }
   benchmark::Shutdown();
-  return 0;
+  krv::bench::RemoveWorkFolder();
+  return failed ? 1 : 0;
 }

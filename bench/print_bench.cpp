@@ -7,21 +7,21 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QTemporaryDir>
 
 #include "full_class.h"
 #include "printing/page_layout.h"
 #include "qt/print_canvas.h"
 #include "qt_application.h"
+#include "work_folder.h"
 
 namespace {
 
 void PrintToPdf(benchmark::State& state, int students) {
   krv::bench::Application();
   krv::bench::FullClass sheet({.students = students});
-  QTemporaryDir dir;
+  const QString dir = QString::fromStdString(krv::bench::NewFolder());
   const QByteArray keep = qgetenv("KRV_BENCH_PDF");
-  const QString path = keep.isEmpty() ? dir.filePath("full.pdf") : QString::fromLocal8Bit(keep);
+  const QString path = keep.isEmpty() ? dir + "/full.pdf" : QString::fromLocal8Bit(keep);
   int pages = 0;
   for (auto _ : state) {
     QPrinter printer(QPrinter::HighResolution);

@@ -5,7 +5,6 @@
 // Offscreen unless QT_QPA_PLATFORM says otherwise (xcb shows what the X
 // server adds).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +38,7 @@
 #include "qt_application.h"
 #include "settings/frm_settei.h"
 #include "sheet/app.h"
+#include "work_folder.h"
 
 namespace {
 
@@ -68,8 +68,7 @@ struct ClassWindow {
 
   explicit ClassWindow(int students) {
     bench::Application();
-    char templ[] = "/tmp/krv-bench-XXXXXX";
-    dir = ::mkdtemp(templ);
+    dir = bench::NewFolder();
     path = dir + "/class.KRV";
     {
       bench::FullClass sheet({.students = students});
@@ -78,7 +77,6 @@ struct ClassWindow {
       OpenDataFile(*sheet.app, path, true);
       SaveData(*sheet.app);
     }
-    qputenv("XDG_CONFIG_HOME", QByteArray("/tmp/krv-bench-config"));
     app = std::make_unique<App>(host);
     qt::RegisterViews(host);
     BindMainCommands(*app);
@@ -193,8 +191,8 @@ void BM_Table_PreviewOpen(benchmark::State& state) {
   };
   OpenRow(
       state, [](App& a) { a.frmMain.mnuFilePrintPreview.Click(); },
-      "print preview: open to first paint | lays out its first page and draws its texts one by one; the floor "
-      "draws the same page from texts laid out beforehand",
+      "print preview: open to first paint | makes its window and lays out its first page, shaping each text once; the "
+      "floor opens a plain dialog and draws the same page from texts laid out beforehand",
       floor, seen);
 }
 void BM_Table_HyoukaOpen(benchmark::State& state) {
@@ -335,7 +333,9 @@ void BM_Table_OpenCommand(benchmark::State& state) {
   const size_t size = std::filesystem::file_size(w.path);
   bench::SetFloor(state,
                   bench::FileFloorMs(size, bench::FileTexts(w.app->s), false) + bench::PaintFloorMs(w.window->Grid()));
-  state.SetLabel("open: reader, layout, redisplay, paint");
+  state.SetLabel(
+      "open: reader, layout, redisplay, paint | reads the file, lays the sheet's columns out anew and redisplays every "
+      "cell before the paint; the floor converts the file's texts and repaints one screen");
 }
 
 // A few presses per repetition: each is a whole command in the window.

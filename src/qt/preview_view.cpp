@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include "printing/frm_preview.h"
 #include "qt/placement.h"
@@ -89,31 +90,55 @@ void PreviewView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (placed_) return;
   placed_ = true;
+  if (QWindow* window = windowHandle()) window->installEventFilter(this);
   ApplyPlacement(*this, form_);
-  layOut();
-  // Once the window is mapped, lay it exactly over the main window's
-  // client area (the frame offsets the window manager adds are not known
-  // before).
+  // Once the window has gone to the window manager to be mapped (the show
+  // ends first), lay it exactly over the main window's client area (the
+  // frame offsets the window manager adds are not known before), and lay the
+  // page out once, for the size the window shows at, while the window
+  // manager maps it. Should the window manager give the window another size,
+  // the page is laid out for that one as the window is first exposed; the
+  // sizes it passes through before are never laid out.
   QPointer<PreviewView> self(this);
   QTimer::singleShot(0, this, [self] {
-    if (!self || self->isMaximized() || !self->parentWidget()) return;
-    const QWidget* main = self->parentWidget()->window();
-    if (main->isVisible() && main->windowState() == Qt::WindowNoState) self->setGeometry(main->geometry());
+    if (!self) return;
+    self->layOverMainWindow();
+    self->layOut(self->sizeToShow());
   });
+}
+
+void PreviewView::layOverMainWindow() {
+  if (isMaximized() || isMinimized() || !parentWidget()) return;
+  const QWidget* main = parentWidget()->window();
+  if (main->isVisible() && main->windowState() == Qt::WindowNoState) setGeometry(main->geometry());
+}
+
+QSize PreviewView::sizeToShow() const {
+  if (isMinimized()) return {};
+  if (!isMaximized()) return size();
+  // Maximised over the main window, which is maximised too: the same room
+  // of the same screen.
+  const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+  return main && main->isVisible() && main->isMaximized() ? main->size() : QSize();
 }
 
 void PreviewView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  // The first show tells its size once more: the page drawn for it stands.
-  if (placed_ && size() != laidOut_) layOut();
+  if (placed_ && windowHandle() && windowHandle()->isExposed()) layOut(size());
 }
 
-void PreviewView::layOut() {
-  if (!form_.IsLoaded()) return;
-  laidOut_ = size();
+bool PreviewView::eventFilter(QObject* watched, QEvent* event) {
+  // Before the window paints what it was exposed for.
+  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) layOut(size());
+  return QWidget::eventFilter(watched, event);
+}
+
+void PreviewView::layOut(QSize size) {
+  if (!form_.IsLoaded() || size.isEmpty() || size == laidOut_) return;
+  laidOut_ = size;
   const double dpi = DpiOf(this);
-  form_.ScaleWidth = ToTwips(width(), dpi);
-  form_.ScaleHeight = ToTwips(height(), dpi);
+  form_.ScaleWidth = ToTwips(size.width(), dpi);
+  form_.ScaleHeight = ToTwips(size.height(), dpi);
   form_.Form_Resize();
 }
 

@@ -24,9 +24,15 @@ class PreviewView : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void layOut();
+  // In the normal state, the window takes the main window's place and size.
+  void layOverMainWindow();
+  // The size the window will show at once mapped; empty when not known.
+  QSize sizeToShow() const;
+  // Lays the page out for `size` of the window, unless it already is.
+  void layOut(QSize size);
 
   FrmPreview& form_;
   QWidget* paper_ = nullptr;

@@ -76,7 +76,7 @@ const QFontMetricsF& PrinterCanvas::metrics() {
 }
 
 double PrinterCanvas::TextWidth(const std::string& text) {
-  const qreal w = face_ ? ShapedTexts::Width(*face_, text) : metrics().horizontalAdvance(Q(text));
+  const qreal w = face_ ? texts_.Width(*face_, text) : metrics().horizontalAdvance(Q(text));
   return w * perPixelX_;
 }
 
@@ -117,7 +117,7 @@ bool PrinterCanvas::EndDoc() {
 
 // --- the preview's picture
 
-PreviewCanvas::PreviewCanvas(QWidget& surface) : surface_(&surface) { font_ = PageFont(ui::Font{}); }
+PreviewCanvas::PreviewCanvas(QWidget& surface) : surface_(&surface) {}
 
 double PreviewCanvas::TwipsPerPixelX() const { return kTwipsPerInch / DpiOf(surface_); }
 
@@ -136,7 +136,8 @@ void PreviewCanvas::SetScale(double width, double height) {
     const double dpi = DpiOf(surface_);
     image_.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
     image_.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
-    metrics_.reset();
+    face_ = nullptr;
+    texts_.emplace(image_);
   }
   Cls();
 }
@@ -160,36 +161,36 @@ void PreviewCanvas::Cls() {
 }
 
 void PreviewCanvas::SetFont(const ui::Font& font) {
-  if (lastFont_ == font) return;
-  lastFont_ = font;
-  font_ = PageFont(font);
-  metrics_.reset();
+  if (font_ == font) return;
+  font_ = font;
+  face_ = nullptr;
 }
 
-const QFontMetricsF& PreviewCanvas::metrics() {
-  if (!metrics_) metrics_.emplace(font_, &image_);
-  return *metrics_;
+ShapedTexts::Face& PreviewCanvas::face() {
+  if (!face_) face_ = &texts_->Use(painter(), font_, [](const ui::Font& f) { return PageFont(f); });
+  return *face_;
 }
 
 void PreviewCanvas::SetForeColor(ui::Color color) { color_ = ToQColor(color); }
 
 double PreviewCanvas::TextWidth(const std::string& text) {
-  if (image_.isNull()) return 0;
-  return metrics().horizontalAdvance(Q(text)) / sx();
+  if (!texts_) return 0;
+  return texts_->Width(face(), text) / sx();
 }
 
 double PreviewCanvas::TextHeight(const std::string& /*text*/) {
-  if (image_.isNull()) return 0;
-  return metrics().height() / sy();
+  if (!texts_) return 0;
+  return face().metrics.height() / sy();
 }
 
 void PreviewCanvas::DrawText(double x, double y, const std::string& text) {
-  if (image_.isNull()) return;
+  if (!texts_) return;
+  ShapedTexts::Face& f = face();
   QPainter& p = painter();
   p.setRenderHint(QPainter::TextAntialiasing);
-  p.setFont(font_);
+  p.setFont(f.font);
   p.setPen(color_);
-  p.drawText(QPointF(x * sx(), y * sy() + metrics().ascent()), Q(text));
+  texts_->Draw(p, f, QPointF(x * sx(), y * sy() + f.metrics.ascent()), text);
   if (surface_) surface_->update();
 }
 

@@ -92,18 +92,22 @@ class PreviewCanvas : public ui::PictureCanvas {
 
  private:
   double sx() const { return image_.width() / scaleWidth_; }
-  const QFontMetricsF& metrics();
+  double sy() const { return image_.height() / scaleHeight_; }
+  // The current font's face: its metrics and its texts, each shaped once
+  // from its measuring to its drawing.
+  ShapedTexts::Face& face();
   // One painter draws a whole page on the picture: begun at the first text
   // or box, ended when the picture is shown, cleared or resized.
   QPainter& painter();
   void endPainting() const;
-  double sy() const { return image_.height() / scaleHeight_; }
 
   QPointer<QWidget> surface_;
   QImage image_;
-  QFont font_;
-  std::optional<ui::Font> lastFont_;
-  std::optional<QFontMetricsF> metrics_;
+  ui::Font font_;
+  // The texts shaped for the picture, made anew with it: the page's fonts
+  // are scaled to its size.
+  std::optional<ShapedTexts> texts_;
+  ShapedTexts::Face* face_ = nullptr;  // the current font's, once asked for
   double scaleWidth_ = 1, scaleHeight_ = 1;
   int drawWidth_ = 1;
   QColor color_ = Qt::black;

@@ -1,40 +1,41 @@
 #include "qt/shaped_texts.h"
 
-#include <QTextLayout>
 #include <QTextOption>
 
 #include "qt/widget_binding.h"
 
 namespace krv::qt {
 
-qreal ShapedTexts::Width(Face& face, const std::string& text) {
-  const auto it = face.widths.find(text);
-  if (it != face.widths.end()) return it->second;
-  const qreal w = face.metrics.horizontalAdvance(Q(text));
-  face.widths.emplace(text, w);
-  return w;
+ShapedTexts::Face::Laid& ShapedTexts::laidOut(Face& face, const std::string& text) {
+  auto it = face.laid.find(text);
+  if (it != face.laid.end()) return it->second;
+  // One line, laid out as drawing the text at a point lays it out; its
+  // advance is the font metrics' advance of the text.
+  Face::Laid laid;
+  laid.layout = std::make_unique<QTextLayout>(Q(text), face.font, &device_);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  laid.layout->setTextOption(option);
+  laid.layout->beginLayout();
+  const QTextLine line = laid.layout->createLine();
+  laid.layout->endLayout();
+  if (line.isValid()) {
+    laid.width = line.horizontalAdvance();
+    laid.ascent = line.ascent();
+  } else {
+    laid.layout.reset();
+  }
+  return face.laid.emplace(text, std::move(laid)).first->second;
 }
 
 void ShapedTexts::Draw(QPainter& painter, Face& face, const QPointF& baseline, const std::string& text) {
-  auto it = face.laid.find(text);
-  if (it == face.laid.end()) {
-    // One line, laid out as drawing the text at a point lays it out.
-    QTextLayout layout(Q(text), face.font, &device_);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
-    Face::Laid laid;
-    if (line.isValid()) {
-      laid.runs = layout.glyphRuns();
-      laid.ascent = line.ascent();
-    }
-    it = face.laid.emplace(text, std::move(laid)).first;
+  Face::Laid& laid = laidOut(face, text);
+  if (laid.layout) {
+    laid.runs = laid.layout->glyphRuns();
+    laid.layout.reset();
   }
-  const QPointF origin = baseline - QPointF(0, it->second.ascent);
-  for (const QGlyphRun& run : it->second.runs) painter.drawGlyphRun(origin, run);
+  const QPointF origin = baseline - QPointF(0, laid.ascent);
+  for (const QGlyphRun& run : laid.runs) painter.drawGlyphRun(origin, run);
 }
 
 }  // namespace krv::qt

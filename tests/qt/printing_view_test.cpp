@@ -28,6 +28,7 @@
 #include "qt/qt_fixture.h"
 #include "qt/qt_host.h"
 #include "qt/views.h"
+#include "qt/widget_binding.h"
 #include "sheet/app.h"
 #include "sheet/sync.h"
 #include "support/sheet_fixture.h"
@@ -186,6 +187,43 @@ TEST_F(PrintingViewTest, ThePreviewDrawsItsPageOnThePicture) {
   form.cmdClose_Click();
   settle();
   EXPECT_EQ(form.Paper, nullptr);
+}
+
+// The preview lays out and draws its first page once, for the size its
+// window shows at, beside a normal or a maximised main window; a new size of
+// the window draws the page once more, the same size not again.
+TEST_F(PrintingViewTest, ThePreviewDrawsItsPageOncePerSizeOfItsWindow) {
+  test::AppendStudent(s, 1, 1, 1, "山田");
+  DispData(*app, DispMode::AllColumns);
+  FrmPreview& form = app->Dialog<FrmPreview>();
+  int drawings = 0;
+  QObject listener;
+  Listen(&listener, form, [&](ui::Control&, const ui::Notice&) {
+    if (form.MousePointer == ui::kPointerHourglass) ++drawings;
+  });
+  for (const bool maximised : {false, true}) {
+    SCOPED_TRACE(maximised ? "maximised" : "normal");
+    main->setWindowState(maximised ? Qt::WindowMaximized : Qt::WindowNoState);
+    settle();
+    drawings = 0;
+    mnuFilePrintPreview_Click(*app);
+    settle();
+    QWidget* view = host.WidgetOf(&form);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->isMaximized(), maximised);
+    EXPECT_EQ(drawings, 1);
+    EXPECT_TRUE(form.pctPaper.Visible);
+    if (!maximised) {
+      view->resize(view->width() - 40, view->height() - 30);
+      settle();
+      EXPECT_EQ(drawings, 2);
+      view->resize(view->size());
+      settle();
+      EXPECT_EQ(drawings, 2);
+    }
+    form.cmdClose_Click();
+    settle();
+  }
 }
 
 }  // namespace
