@@ -257,6 +257,9 @@ void GridWidget::keyReleaseEvent(QKeyEvent* event) {
 
 void GridWidget::mousePressEvent(QMouseEvent* event) {
   dropRelease_ = std::exchange(clickRefused_, false);
+  // The handler ends a composition on the grid first, with what the input
+  // method hands over; one it does not take is given up here.
+  dropRelease_ = dropRelease_ || (grid_.events && !grid_.events->MousePressing(ButtonCode(event->button())));
   if (dropRelease_) {
     event->accept();
     return;
