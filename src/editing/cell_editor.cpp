@@ -179,6 +179,9 @@ void CellEditor::Grid1_RowColChange() { Toolbar1View(app_); }
 // --- the input line
 
 void CellEditor::txtInput_GotFocus() {
+  // The focus back after a menu or another window had the keyboard for a
+  // moment: the line never lost it.
+  if (inputFocused_) return;
   inputFocused_ = true;
   // Text composed on the grid goes on in the input line when it is clicked.
   const bool starting = seedPending_ || composition_.Active();

@@ -101,6 +101,40 @@ TEST_F(OpenEntryE2E, AClickOnAnotherCellCommitsTheEntryFirst) {
   }
 }
 
+// A key that reaches the grid while its window is not active (an input
+// method hands keys back late, when the teacher may already be in another
+// window) starts an edit whose input line gets the focus only with the
+// window: the edit goes on then with that key, and a click on another cell
+// before it commits it.
+TEST_F(OpenEntryE2E, AnEditBegunWhileTheWindowIsNotActiveGoesOnWithIt) {
+  for (bool click : {false, true}) {
+    SCOPED_TRACE(click ? "click" : "typed on");
+    goTo(3, 4);
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::processEvents();
+    QKeyEvent s(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, "s");
+    QApplication::sendEvent(&window->Grid(), &s);
+    ASSERT_TRUE(Editor(*app)->IsEditing());
+    if (click) {
+      clickCell(5, 5);
+    } else {
+      other.hide();
+      window->activateWindow();
+      QApplication::processEvents();
+      ASSERT_EQ(QApplication::focusWidget(), inputLine());
+      EXPECT_EQ(app->frmMain.txtInput.Text.get(), "s");
+      EXPECT_TRUE(app->frmMain.GText1.Visible.get());
+      type("ato");
+      key(Qt::Key_Return);
+    }
+    EXPECT_EQ(app->frmMain.Grid1.TextMatrix(3, 4), click ? "s" : "sato");
+    EXPECT_FALSE(Editor(*app)->IsEditing());
+    EXPECT_EQ(app->frmMain.Grid1.Row(), click ? 5 : 4);
+  }
+}
+
 TEST_F(OpenEntryE2E, CtrlSDuringAnEditSavesTheEntry) {
   goTo(2, 4);
   type("yamada");
