@@ -265,6 +265,7 @@ void CellEditor::mirrorOverlay() {
 void CellEditor::txtInput_Change() { mirrorOverlay(); }
 
 void CellEditor::GText1_GotFocus() {
+  inputFocused_ = false;
   if (EditMode == 0) {
     app_.frmMain.Grid1.SetFocus();
     return;

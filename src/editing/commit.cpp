@@ -101,6 +101,9 @@ bool CommitCellEntry(App& app, const std::string& entry) {
 }
 
 void CellEditor::Grid1_GotFocus() {
+  // The input line has lost the focus, also where it was told of no loss
+  // (the focus moved while the window was not active).
+  inputFocused_ = false;
   // The commit's own message boxes give the focus back to the grid while
   // the commit runs; that arrival is not a new one.
   if (committing_) return;

@@ -19,6 +19,7 @@
 #include "files/open_files.h"
 #include "files/reader.h"
 #include "qt/qt_fixture.h"
+#include "sheet/open_entry.h"
 #include "support/fake_host.h"
 
 namespace krv::qt {
@@ -133,6 +134,32 @@ TEST_F(OpenEntryE2E, AnEditBegunWhileTheWindowIsNotActiveGoesOnWithIt) {
     EXPECT_FALSE(Editor(*app)->IsEditing());
     EXPECT_EQ(app->frmMain.Grid1.Row(), click ? 5 : 4);
   }
+}
+
+// A command of another window commits the entry while the main window is
+// not active, which moves the focus there from the input line to the grid
+// without telling either: the next edit still begins in the input line.
+TEST_F(OpenEntryE2E, AnEntryCommittedFromAnotherWindowLeavesEditingAsBefore) {
+  goTo(3, 4);
+  type("ab");
+  ASSERT_EQ(QApplication::focusWidget(), inputLine());
+  QWidget other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  QApplication::processEvents();
+  ASSERT_TRUE(OpenEntryCommitted(*app));
+  EXPECT_EQ(app->frmMain.Grid1.TextMatrix(3, 4), "ab");
+  other.hide();
+  window->activateWindow();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), gridWidget());
+  goTo(4, 4);
+  type("cd");
+  ASSERT_EQ(QApplication::focusWidget(), inputLine());
+  EXPECT_EQ(app->frmMain.txtInput.Text.get(), "cd");
+  EXPECT_TRUE(app->frmMain.GText1.Visible.get());
+  key(Qt::Key_Return);
+  EXPECT_EQ(app->frmMain.Grid1.TextMatrix(4, 4), "cd");
 }
 
 TEST_F(OpenEntryE2E, CtrlSDuringAnEditSavesTheEntry) {
