@@ -217,7 +217,7 @@ class FrmHyouka : public ui::Form {
   // `action` run only once the open entry is committed; a refused entry
   // goes on being edited instead.
   std::function<void()> afterOpenEntry(std::function<void()> action);
-  // The left button about to press on a grid that has the focus: what an
+  // A mouse button about to press on a grid that has the focus: what an
   // input method composes there is committed first; false when refused.
   bool gridPressing(GridPage p);
   void inputGotFocus(GridPage p);
