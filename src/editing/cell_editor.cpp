@@ -161,19 +161,17 @@ void CellEditor::Grid1_DblClick() {
   if (!seedPending_) StartCellEdit();
 }
 
+// The entry reaches its cell before the press chooses another, as with a
+// click that brings the focus to the grid: a column that is locked shows its
+// message, keeps nothing and takes the click.
+bool CellEditor::Grid1_MousePressing(int /*button*/) {
+  if ((seedPending_ || composition_.Active()) && !CommitOpenEdit()) endWithoutEntry();
+  return true;
+}
+
 // The right button's context menu (the Edit menu) is opened by the grid's
 // view, which leaves the current cell and the selection as they are.
-void CellEditor::Grid1_MouseDown(int /*button*/, int /*shift*/, int32_t /*x*/, int32_t /*y*/) {
-  if (seedPending_ || composition_.Active()) {
-    // A click gives up an edit whose input line never got the focus, and
-    // the text an input method composed on the grid.
-    seedPending_ = false;
-    composition_.GiveUp();
-    seed_.clear();
-    app_.frmMain.GText1.Visible = false;
-    resetEdit();
-  }
-}
+void CellEditor::Grid1_MouseDown(int /*button*/, int /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
 
 void CellEditor::Grid1_MouseUp(int /*button*/, int /*shift*/, int32_t /*x*/, int32_t /*y*/) { Toolbar1View(app_); }
 
@@ -187,6 +185,9 @@ void CellEditor::Grid1_RowColChange() {
 // --- the input line
 
 void CellEditor::txtInput_GotFocus() {
+  // The focus back after a menu or another window had the keyboard for a
+  // moment: the line never lost it.
+  if (inputFocused_) return;
   inputFocused_ = true;
   // Text composed on the grid goes on in the input line when it is clicked.
   const bool starting = seedPending_ || composition_.Active();
@@ -270,6 +271,7 @@ void CellEditor::mirrorOverlay() {
 void CellEditor::txtInput_Change() { mirrorOverlay(); }
 
 void CellEditor::GText1_GotFocus() {
+  inputFocused_ = false;
   if (EditMode == 0) {
     app_.frmMain.Grid1.SetFocus();
     return;

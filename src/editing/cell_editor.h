@@ -36,6 +36,7 @@ class CellEditor : public ui::GridEvents {
   void KeyDown(int& keyCode, int shift) override { Grid1_KeyDown(keyCode, shift); }
   void KeyPress(std::string& text) override { Grid1_KeyPress(text); }
   void KeyUp(int& keyCode, int shift) override { Grid1_KeyUp(keyCode, shift); }
+  bool MousePressing(int button) override { return Grid1_MousePressing(button); }
   void MouseDown(int button, int shift, int32_t x, int32_t y) override { Grid1_MouseDown(button, shift, x, y); }
   void MouseUp(int button, int shift, int32_t x, int32_t y) override { Grid1_MouseUp(button, shift, x, y); }
   void DblClick() override { Grid1_DblClick(); }
@@ -54,6 +55,10 @@ class CellEditor : public ui::GridEvents {
   // edit seeded with it.
   void Grid1_KeyPress(std::string& text);
   void Grid1_KeyUp(int& keyCode, int shift);
+  // A press on the grid that has the focus, before it chooses a cell: an
+  // edit begun on the grid whose input line has not got the focus, or what
+  // an input method composes there, is committed as a click commits it.
+  bool Grid1_MousePressing(int button);
   void Grid1_MouseDown(int button, int shift, int32_t x, int32_t y);
   void Grid1_MouseUp(int button, int shift, int32_t x, int32_t y);
   void Grid1_DblClick();
@@ -107,6 +112,9 @@ class CellEditor : public ui::GridEvents {
   void resetEdit();
   // Ends the open edit, the cursor where it is, writing nothing more.
   void endWithoutEntry();
+  // The entry of the open edit as far as it has come, with what an input
+  // method still composing hands over; `composing` tells that one was.
+  std::string openEntry(bool& composing);
 
   App& app_;
   int lastKeyCode_ = 0;  // the key whose character the next KeyPress brings

@@ -109,17 +109,22 @@ bool CommitCellEntry(App& app, const std::string& entry) {
 }
 
 void CellEditor::Grid1_GotFocus() {
+  // The input line has lost the focus, also where it was told of no loss
+  // (the focus moved while the window was not active).
+  inputFocused_ = false;
   // The commit's own message boxes give the focus back to the grid while
   // the commit runs; that arrival is not a new one.
   if (committing_) return;
   auto& m = app_.frmMain;
   // A click on the grid during an edit (no key has ended it) ends it as
-  // Enter does; the click then makes its own cell current.
-  const bool clicked =
-      EditKey == 0 && EditMode != 0 && !seedPending_ && !composition_.Active() && m.GText1.Visible.get();
+  // Enter does, also one whose input line has not got the focus and one
+  // an input method composes; the click then makes its own cell current. A
+  // composition that hands nothing over leaves the cell as it was.
+  bool composing = false;
+  const bool clicked = EditKey == 0 && IsEditing();
   if (clicked) {
-    EditText = m.txtInput.Text.get();
-    EditKey = ui::vk::Return;
+    EditText = openEntry(composing);
+    if (!composing || !EditText.empty()) EditKey = ui::vk::Return;
   }
   seedPending_ = false;
   if (composition_.Active()) composition_.GiveUp();
@@ -144,17 +149,8 @@ void CellEditor::Grid1_GotFocus() {
 
 bool CellEditor::CommitOpenEdit() {
   if (!IsEditing()) return true;
-  auto& m = app_.frmMain;
-  // What an input method is still composing belongs to the entry: it is
-  // taken as the input method hands it over (its events land here, on the
-  // grid's composition or in the input line, before this goes on).
-  const bool composing = composition_.Active() || !preedit_.empty();
-  if (composing) app_.host.FinishComposition();
-  // The entry as far as it has come: the input line's text (which also holds
-  // what an input method has composed on the grid), or the first keys of an
-  // edit whose input line has not got the focus yet.
-  std::string entry = m.txtInput.Text.get();
-  if (seedPending_) entry = EditMode == 1 ? seed_ : m.Grid1.Text() + seed_;
+  bool composing = false;
+  const std::string entry = openEntry(composing);
   // A composition the input method did not hand over leaves the cell as it
   // was, rather than empty.
   if (composing && entry.empty()) {
@@ -167,6 +163,20 @@ bool CellEditor::CommitOpenEdit() {
   }
   endWithoutEntry();
   return true;
+}
+
+std::string CellEditor::openEntry(bool& composing) {
+  auto& m = app_.frmMain;
+  // What an input method is still composing belongs to the entry: it is
+  // taken as the input method hands it over (its events land here, on the
+  // grid's composition or in the input line, before this goes on).
+  composing = composition_.Active() || !preedit_.empty();
+  if (composing) app_.host.FinishComposition();
+  // The input line's text (which also holds what an input method has
+  // composed on the grid), or the first keys of an edit whose input line
+  // has not got the focus yet.
+  if (seedPending_) return EditMode == 1 ? seed_ : m.Grid1.Text() + seed_;
+  return m.txtInput.Text.get();
 }
 
 void CellEditor::endWithoutEntry() {

@@ -36,7 +36,7 @@ class GridComposition {
   bool Active() const { return active_; }
   // Ends the composition and hands over what was committed.
   std::string Take();
-  // Gives the composition up (a click elsewhere): the overlay hides.
+  // Gives the composition up (its edit ends without it): the overlay hides.
   void GiveUp();
 
  private:

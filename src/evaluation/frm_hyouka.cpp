@@ -172,14 +172,22 @@ void FrmHyouka::layoutControls() {
   }
 }
 
+// Whatever stores, leaves or rebuilds a page (a tab, a method, a term, the
+// per-term mode, a stage count, the buttons, the close box) commits an entry
+// still open on a grid first, and does not happen when it is refused.
 void FrmHyouka::bindEvents() {
-  SSTab1.Click = [this](int previous) { SSTab1_Click(previous); };
-  auto options = [](auto& group, auto handler) {
+  SSTab1.Click = [this](int previous) {
+    if (openEntryCommitted()) return SSTab1_Click(previous);
+    SSTab1.Tab = previous;
+    resumeRefusedEdit();
+  };
+  auto options = [this](auto& group, auto handler) {
     for (int i = 0; i < static_cast<int>(group.size()); ++i)
-      group[i].Click = [&group, handler, i] {
+      group[i].Click = [this, &group, handler, i] {
         // Option buttons of one frame exclude each other; only a change of
         // the selection is a choice.
         if (group[i].Value) return;
+        if (!openEntryCommitted()) return resumeRefusedEdit();
         selectOption(group, i);
         handler(i);
       };
@@ -195,10 +203,10 @@ void FrmHyouka::bindEvents() {
   txtKtDankai.Change = [this] { txtKtDankai_Change(); };
   spbHtDankai.Change = [this] { spbHtDankai_Change(); };
   spbKtDankai.Change = [this] { spbKtDankai_Change(); };
-  cmdHt.Click = [this] { cmdHt_Click(); };
-  cmdKojin.Click = [this] { cmdKojin_Click(); };
-  cmdKanten.Click = [this] { cmdKanten_Click(); };
-  cmdClose.Click = [this] { cmdClose_Click(); };
+  cmdHt.Click = afterOpenEntry([this] { cmdHt_Click(); });
+  cmdKojin.Click = afterOpenEntry([this] { cmdKojin_Click(); });
+  cmdKanten.Click = afterOpenEntry([this] { cmdKanten_Click(); });
+  cmdClose.Click = afterOpenEntry([this] { cmdClose_Click(); });
   txtInput.GotFocus = [this] { txtInput_GotFocus(); };
   txtInput.KeyDown = [this](int& keyCode, int shift) { txtInput_KeyDown(keyCode, shift); };
   txtKInput.GotFocus = [this] { txtKInput_GotFocus(); };
@@ -275,8 +283,12 @@ void FrmHyouka::Form_Load() {
   HtSet();
 }
 
-void FrmHyouka::Form_QueryUnload(bool& /*cancel*/, int unloadMode) {
+void FrmHyouka::Form_QueryUnload(bool& cancel, int unloadMode) {
   if (unloadMode != 0) return;
+  if (!openEntryCommitted()) {
+    cancel = true;
+    return resumeRefusedEdit();
+  }
   app_.s.HyoukaCmd = kCmdNone;
   SetDt2Buf1(SSTab1.Tab);
 }
@@ -381,10 +393,7 @@ void FrmHyouka::SetDt2BufG(int term) {
   KtSet();
 }
 
-// A run takes what its page's grid shows: an entry still open there is
-// committed first, and a value refused stops the run.
 void FrmHyouka::cmdHt_Click() {
-  if (!commitOpenEdit(page1())) return resumeEdit(page1());
   SetDt2Buf1(0);
   app_.s.HyoukaCmd = kCmdHyoutei;
   Unload();
@@ -397,7 +406,6 @@ void FrmHyouka::cmdKojin_Click() {
 }
 
 void FrmHyouka::cmdKanten_Click() {
-  if (!commitOpenEdit(page2())) return resumeEdit(page2());
   SetDt2Buf1(2);
   app_.s.HyoukaCmd = kCmdKanten;
   Unload();

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -143,9 +144,11 @@ class FrmHyouka : public ui::Form {
   // text it commits there starts an edit begun by typing.
   void Grid1_Composition(const std::string& committed, const std::string& preedit);
   void Grid2_Composition(const std::string& committed, const std::string& preedit);
-  // The left button on a grid gives up a composition there.
-  void Grid1_MouseDown();
-  void Grid2_MouseDown();
+  // A press of the mouse on a grid that has the focus, before it chooses a
+  // cell: a composition there is committed as Enter commits it; false (the
+  // press dropped) when its value cell refuses the text.
+  bool Grid1_MousePressing();
+  bool Grid2_MousePressing();
 
   // Whether a value cell (bound, percentage, head count) takes a typed text:
   // a blank, which counts 0, or a number and nothing else (a sign, decimals
@@ -207,6 +210,18 @@ class FrmHyouka : public ui::Form {
   bool commitOpenEdit(GridPage p);
   // Gives the focus back to an edit whose entry was refused, as it stands.
   void resumeEdit(GridPage p);
+  // Commits an entry still open on either grid, as Enter commits it, before
+  // anything stores, leaves or rebuilds a page. False when its value cell
+  // refuses the text (a message said so): the action then does not happen,
+  // and resumeRefusedEdit gives the edit back once the action is undone.
+  bool openEntryCommitted();
+  void resumeRefusedEdit();
+  // `action` run only once the open entry is committed; a refused entry
+  // goes on being edited instead.
+  std::function<void()> afterOpenEntry(std::function<void()> action);
+  // A mouse button about to press on a grid that has the focus: what an
+  // input method composes there is committed first; false when refused.
+  bool gridPressing(GridPage p);
   void inputGotFocus(GridPage p);
   void inputKeyDown(GridPage p, int& keyCode, int shift);
   // Enter, Tab or Esc ending the edit with the input line's text; false (the
@@ -215,7 +230,6 @@ class FrmHyouka : public ui::Form {
   void gridComposition(GridPage p, const std::string& committed, const std::string& preedit);
   // A key reaching a grid while a composition waits there.
   void composedKeyDown(GridPage p, int& keyCode, int shift);
-  void gridMouseDown(GridPage p);
   void placeOverlay(GridPage p);
 
   // Option buttons of one frame: a selection made to show the record raises
@@ -243,6 +257,7 @@ class FrmHyouka : public ui::Form {
   // one was released is not lost.
   std::string typedOnGrid_, typedSeed_;
   bool resuming_ = false;  // the input line gets the focus back with its text
+  int refusedGrid_ = 0;    // the grid (1, 2) whose open entry was just refused
 };
 
 // The evaluation dialog of this run. It is made once and starts afresh from

@@ -3,6 +3,7 @@
 // them; giving the grid the focus back commits: Enter or Tab write the text
 // into the cell as typed, keep the "合計" row's total up to date and move the
 // cursor, anything else writes nothing. The record is not touched here.
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -51,8 +52,8 @@ class GridHandler : public ui::GridEvents {
   void Composition(const std::string& committed, const std::string& preedit) override {
     second_ ? form_.Grid2_Composition(committed, preedit) : form_.Grid1_Composition(committed, preedit);
   }
-  void MouseDown(int button, int /*shift*/, int32_t /*x*/, int32_t /*y*/) override {
-    if (button == 1) second_ ? form_.Grid2_MouseDown() : form_.Grid1_MouseDown();
+  bool MousePressing(int /*button*/) override {
+    return second_ ? form_.Grid2_MousePressing() : form_.Grid1_MousePressing();
   }
   // A click is the left button's release.
   void MouseUp(int button, int /*shift*/, int32_t /*x*/, int32_t /*y*/) override {
@@ -86,7 +87,7 @@ void FrmHyouka::Grid1_GotFocus() { gridGotFocus(page1()); }
 void FrmHyouka::Grid1_Composition(const std::string& committed, const std::string& preedit) {
   gridComposition(page1(), committed, preedit);
 }
-void FrmHyouka::Grid1_MouseDown() { gridMouseDown(page1()); }
+bool FrmHyouka::Grid1_MousePressing() { return gridPressing(page1()); }
 void FrmHyouka::GText1_Click() { txtInput.SetFocus(); }
 void FrmHyouka::txtInput_Click() { EditMode = 2; }
 void FrmHyouka::txtInput_GotFocus() { inputGotFocus(page1()); }
@@ -101,7 +102,7 @@ void FrmHyouka::Grid2_GotFocus() { gridGotFocus(page2()); }
 void FrmHyouka::Grid2_Composition(const std::string& committed, const std::string& preedit) {
   gridComposition(page2(), committed, preedit);
 }
-void FrmHyouka::Grid2_MouseDown() { gridMouseDown(page2()); }
+bool FrmHyouka::Grid2_MousePressing() { return gridPressing(page2()); }
 void FrmHyouka::GText2_Click() { txtKInput.SetFocus(); }
 void FrmHyouka::txtKInput_Click() { EditMode = 2; }
 void FrmHyouka::txtKInput_GotFocus() { inputGotFocus(page2()); }
@@ -152,11 +153,13 @@ void FrmHyouka::composedKeyDown(GridPage p, int& keyCode, int shift) {
   p.input.SetFocus();
 }
 
-void FrmHyouka::gridMouseDown(GridPage p) {
-  if (!p.composition.Active()) return;
-  p.composition.GiveUp();
-  p.input.Text = std::string();
-  EditMode = 0;
+// A click on the grid ends what an input method composes there as Enter
+// would, with the text it hands over; a value cell that refuses the text
+// keeps it in an edit, and the click is not taken.
+bool FrmHyouka::gridPressing(GridPage p) {
+  if (!p.composition.Active() || commitOpenEdit(p)) return true;
+  resumeEdit(p);
+  return false;
 }
 
 void FrmHyouka::gridClick(GridPage p) {
@@ -320,6 +323,27 @@ bool FrmHyouka::commitOpenEdit(GridPage p) {
 void FrmHyouka::resumeEdit(GridPage p) {
   resuming_ = true;
   p.input.SetFocus();
+}
+
+bool FrmHyouka::openEntryCommitted() {
+  refusedGrid_ = 0;
+  if (!commitOpenEdit(page1())) refusedGrid_ = 1;
+  if (refusedGrid_ == 0 && !commitOpenEdit(page2())) refusedGrid_ = 2;
+  return refusedGrid_ == 0;
+}
+
+void FrmHyouka::resumeRefusedEdit() {
+  const int which = std::exchange(refusedGrid_, 0);
+  if (which != 0) resumeEdit(which == 1 ? page1() : page2());
+}
+
+std::function<void()> FrmHyouka::afterOpenEntry(std::function<void()> action) {
+  return [this, run = std::move(action)] {
+    if (openEntryCommitted())
+      run();
+    else
+      resumeRefusedEdit();
+  };
 }
 
 void FrmHyouka::finishEdit(GridPage p, bool move) {

@@ -166,6 +166,12 @@ void FrmHyouka::txtHtDankai_Change() {
   const auto count = acceptedCount(txtHtDankai, kHtMin, kHtMax);
   if (!count) return;
   HyoukaSet& h = app_.s.Hyouka;
+  if (!openEntryCommitted()) {
+    // The count the grid shows stays.
+    txtHtDankai.Text = std::to_string(h.HtDankai);
+    spbHtDankai.Value = h.HtDankai;
+    return resumeRefusedEdit();
+  }
   ClearHtStages(h, h.HtDankai + 1, *count);
   h.HtDankai = *count;
   stageRows(Grid1, *count, h.HtHouhou);
@@ -292,6 +298,12 @@ void FrmHyouka::txtKtDankai_Change() {
   const auto count = acceptedCount(txtKtDankai, kKtMin, kKtMax);
   if (!count) return;
   HyoukaSet& h = app_.s.Hyouka;
+  if (!openEntryCommitted()) {
+    // The count the grid shows stays.
+    txtKtDankai.Text = std::to_string(h.KtDankai);
+    spbKtDankai.Value = h.KtDankai;
+    return resumeRefusedEdit();
+  }
   ClearKtStages(h, h.KtDankai + 1, *count);
   h.KtDankai = *count;
   stageRows(Grid2, *count, h.KtHouhou);

@@ -56,6 +56,14 @@ GridWidget::GridWidget(ui::Grid& grid, QWidget* parent) : QAbstractScrollArea(pa
   horizontalScrollBar()->setSingleStep(1);
   gridChanged_ = grid_.Changed.Connect([this](unsigned what) { modelChanged(what); });
   grid_.onFocusRequest = [this] { setFocus(Qt::OtherFocusReason); };
+  // Another control of the window given the focus while the window was not
+  // active takes it from the grid only when the window is active again,
+  // with no focus-out of the grid's own: that is a change of control too.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+    if (!focusReported_ || !now || now == this || now->window() != window()) return;
+    focusReported_ = false;
+    if (grid_.events) grid_.events->LostFocus();
+  });
   syncViewport();
   syncScrollBars();
 }
@@ -257,6 +265,9 @@ void GridWidget::keyReleaseEvent(QKeyEvent* event) {
 
 void GridWidget::mousePressEvent(QMouseEvent* event) {
   dropRelease_ = std::exchange(clickRefused_, false);
+  // The handler ends a composition on the grid first, with what the input
+  // method hands over; one it does not take is given up here.
+  dropRelease_ = dropRelease_ || (grid_.events && !grid_.events->MousePressing(ButtonCode(event->button())));
   if (dropRelease_) {
     event->accept();
     return;

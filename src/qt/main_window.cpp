@@ -163,9 +163,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
       // A menu or another window taking the keyboard for a moment is no
-      // change of control.
+      // change of control. The input line is told of every arrival, though:
+      // it tells a return from a first arrival itself, and the focus an edit
+      // asked for while the window was not active arrives only with the
+      // window.
       const auto reason = static_cast<QFocusEvent*>(e)->reason();
-      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+      const bool arrival = edit == txtInput_ && e->type() == QEvent::FocusIn;
+      if (!arrival && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)) break;
       auto& handler = e->type() == QEvent::FocusIn ? model.GotFocus : model.LostFocus;
       if (handler) handler();
       break;

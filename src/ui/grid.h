@@ -70,6 +70,11 @@ class GridEvents {
     std::string text = committed;
     KeyPress(text);
   }
+  // A mouse button about to press on the grid, before the press chooses a
+  // cell (button as below): the handler may end what goes on over the
+  // current cell first. False refuses the press; the view then drops it and
+  // its release.
+  virtual bool MousePressing(int /*button*/) { return true; }
   // button 1 left, 2 right, 4 middle; x, y in twips relative to the grid.
   virtual void MouseDown(int /*button*/, int /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
   virtual void MouseUp(int /*button*/, int /*shift*/, int32_t /*x*/, int32_t /*y*/) {}

@@ -373,11 +373,12 @@ TEST_F(OpenEntry, LeavingAsksAboutTheEntryAndSavesIt) {
   }
 }
 
-// A command during an input method's composition takes what is being
-// composed as the input method hands it over: fcitx5 commits its pre-edit
-// (the commit string of one input-method event, the pre-edit emptied) to
-// the control with the focus. Where nothing is handed over, the cell keeps
-// its text; in an F2 edit the part already confirmed is kept.
+// A command during an input method's composition, or a click on another
+// cell during one on the grid, takes what is being composed as the input
+// method hands it over: fcitx5 commits its pre-edit (the commit string of
+// one input-method event, the pre-edit emptied) to the control with the
+// focus. Where nothing is handed over, the cell keeps its text; in an F2
+// edit the part already confirmed is kept.
 TEST_F(OpenEntry, ACommandDuringACompositionTakesWhatTheInputMethodHandsOver) {
   struct Case {
     const char* name;
@@ -402,6 +403,7 @@ TEST_F(OpenEntry, ACommandDuringACompositionTakesWhatTheInputMethodHandsOver) {
     const char* name;
     std::function<void(App&)> run;
     bool saves;
+    bool onTheGrid = false;  // only for a composition on the grid, which keeps the focus
   };
   const Way ways[] = {
       {"toolbar save", [](App& a) { PressButton(a.frmMain.ToolBar1, "Save"); }, true},
@@ -411,9 +413,21 @@ TEST_F(OpenEntry, ACommandDuringACompositionTakesWhatTheInputMethodHandsOver) {
          MainForm_Unload(a, DataFileHooks{OpenStartupFile, ClosingPrompt, CloseOpenFiles});
        },
        true},
+      // The press is told before it chooses the cell.
+      {"a click on another cell",
+       [](App& a) {
+         ui::Grid& g = a.frmMain.Grid1;
+         ASSERT_TRUE(g.events->MousePressing(1));
+         g.Select(4, 4, 4, 4);
+         g.events->MouseDown(1, 0, 0, 0);
+         g.events->MouseUp(1, 0, 0, 0);
+         EXPECT_EQ(g.Row(), 4);
+       },
+       false, true},
   };
   for (const Way& way : ways) {
     for (const Case& c : cases) {
+      if (way.onTheGrid && c.f2) continue;
       SCOPED_TRACE(std::string(way.name) + ": " + c.name);
       auto run = Start();
       App& a = *run->app;

@@ -162,6 +162,31 @@ TEST_F(EditStartTest, CharactersTypedBeforeTheFocusArrivesAreKept) {
   EXPECT_EQ(grid().TextMatrix(3, 8), "853");
 }
 
+// A click on another cell before the input line has the focus commits what
+// was typed so far, as a click during the edit does, then the clicked cell
+// becomes current.
+TEST_F(EditStartTest, AClickBeforeTheInputLineHasTheFocusCommitsTheEntry) {
+  for (bool f2 : {false, true}) {
+    SCOPED_TRACE(f2 ? "F2" : "typed");
+    grid().SetTextMatrix(3, 8, "7");
+    Goto(3, 8);
+    focus.deferred = true;
+    if (f2) Key(ui::vk::F2);
+    Type("85");
+    ASSERT_TRUE(editor().IsEditing());
+    ASSERT_TRUE(grid().events->MousePressing(1));
+    Goto(5, 8);
+    grid().events->MouseDown(1, 0, 0, 0);
+    grid().events->MouseUp(1, 0, 0, 0);
+    focus.Pump();
+    focus.deferred = false;
+    EXPECT_EQ(grid().TextMatrix(3, 8), f2 ? "785" : "85");
+    EXPECT_FALSE(editor().IsEditing());
+    EXPECT_EQ(grid().Row(), 5);
+    EXPECT_EQ(focus.current, Focus::Grid);
+  }
+}
+
 TEST_F(EditStartTest, CharacterTypedRightAfterF2JoinsTheCellText) {
   grid().SetTextMatrix(3, 8, "7");
   focus.deferred = true;

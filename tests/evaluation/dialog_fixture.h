@@ -100,12 +100,14 @@ class HyoukaTest : public SheetTest {
   ui::Grid& GridOf(FrmHyouka& d, int which) { return which == 1 ? d.Grid1 : d.Grid2; }
   ui::TextBox& InputOf(FrmHyouka& d, int which) { return which == 1 ? d.txtInput : d.txtKInput; }
 
-  // A mouse click on a cell: the grid takes the focus, the cell is selected,
-  // then the grid's click starts an edit. A click the grid's focus handler
-  // refused goes no further, as the view drops it.
+  // A mouse click on a cell: the grid takes the focus, the press is told,
+  // the cell is selected, then the grid's click starts an edit. A click the
+  // grid's focus handler or its press handler refused goes no further, as
+  // the view drops it.
   void ClickCell(FrmHyouka& d, int which, int row, int col) {
     focus.Move(which == 1 ? DialogFocus::Grid1 : DialogFocus::Grid2);
     if (GridOf(d, which).TakeRefusedClick()) return;
+    if (!GridOf(d, which).events->MousePressing(1)) return;
     GridOf(d, which).Select(row, col, row, col);
     GridOf(d, which).events->MouseUp(1, 0, 0, 0);
   }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,83 @@ TEST_F(HyoukaTest, ARunDuringACompositionTakesWhatTheInputMethodHandsOver) {
     });
     EXPECT_EQ(s.HyoukaCmd, 1);
     EXPECT_EQ(h.HtValue[0][2], handedOver ? 65.0f : 60.0f) << handedOver;
+  }
+}
+
+// Whatever stores, leaves or rebuilds a page takes an entry still open on
+// its grid first, with Enter's check: a value refused keeps the edit open
+// and the action does not happen.
+TEST_F(HyoukaTest, EveryWayOffThePageTakesTheEntryStillOpen) {
+  struct Case {
+    const char* name;
+    int which;                                // the grid edited
+    std::function<void(Dialog&)> act;         // with the edit open at stage row 2, value column
+    std::function<bool(Dialog&)> happened;    // what the action did, seen in the dialog
+    std::function<float()> stored = nullptr;  // where the entry went in the record, once stored
+  };
+  const Case cases[] = {
+      {"閉じる", 1, [](Dialog& d) { d.cmdClose.Click(); }, [](Dialog& d) { return !d.IsLoaded(); },
+       [this] { return h.HtValue[0][2]; }},
+      {"close box", 1,
+       [](Dialog& d) {
+         bool cancel = false;
+         d.Form_QueryUnload(cancel, 0);
+         if (!cancel) d.Unload();
+       },
+       [](Dialog& d) { return !d.IsLoaded(); }, [this] { return h.HtValue[0][2]; }},
+      {"tab", 1, [](Dialog& d) { Tab(d, 1); }, [](Dialog& d) { return d.SSTab1.Tab == 1; },
+       [this] { return h.HtValue[0][2]; }},
+      {"method", 1, [](Dialog& d) { Choose(d.optHT[1]); }, [](Dialog& d) { return d.optHT[1].Value.get(); },
+       [this] { return h.HtValue[0][2]; }},
+      {"stage count", 1, [](Dialog& d) { Type(d.txtHtDankai, "3"); },
+       [](Dialog& d) { return d.Grid1.Rows() == 4 && d.Grid1.TextMatrix(2, 2) == "65"; }},
+      {"stage count spin", 1,
+       [](Dialog& d) {
+         d.spbHtDankai.Value = 4;
+         d.spbHtDankai.Change();
+       },
+       [](Dialog& d) { return d.Grid1.Rows() == 5 && d.Grid1.TextMatrix(2, 2) == "65"; }},
+      {"term", 2, [](Dialog& d) { Choose(d.optGakki[0]); }, [](Dialog& d) { return d.optGakki[0].Value.get(); },
+       [this] { return h.KtValue[2][2][0]; }},
+      {"per-term mode", 2, [](Dialog& d) { Choose(d.optGHyouka[0]); },
+       [](Dialog& d) { return d.optGHyouka[0].Value.get(); }},
+      {"its method", 2, [](Dialog& d) { Choose(d.optKt[1]); }, [](Dialog& d) { return d.optKt[1].Value.get(); },
+       [this] { return h.KtValue[2][2][0]; }},
+  };
+  for (const Case& c : cases) {
+    for (const char* typed : {"65", "6x"}) {
+      const bool taken = typed[1] == '5';
+      SCOPED_TRACE(std::string(c.name) + " " + typed);
+      host.messages.clear();
+      s.GHyouka() = 1.0f;  // the 観点別評価 page is made for each term
+      h.HyoukaGakki = 2;
+      h.HtDankai = 5;
+      h.HtHouhou = 0;
+      h.KtHouhou = 0;
+      h.HtValue[0][2] = 60;
+      h.KtValue[2][2][0] = 60;
+      RunDialog([&](Dialog& d) {
+        if (c.which == 2) Tab(d, 2);
+        ClickCell(d, c.which, 2, 2);
+        InputOf(d, c.which).Text = typed;
+        c.act(d);
+        EXPECT_EQ(c.happened(d), taken);
+        if (!d.IsLoaded()) return;
+        EXPECT_EQ(d.EditMode != 0, !taken);
+        EXPECT_EQ((c.which == 1 ? d.GText1 : d.GText2).Visible.get(), !taken);
+        if (taken) return;
+        EXPECT_EQ(d.SSTab1.Tab.get(), c.which == 1 ? 0 : 2);
+        EXPECT_EQ(InputOf(d, c.which).Text.get(), typed);
+        EXPECT_EQ(d.txtHtDankai.Text.get(), "5");
+        EXPECT_EQ(d.spbHtDankai.Value.get(), 5);
+        InputKey(InputOf(d, c.which), 27);
+      });
+      EXPECT_EQ(host.MessageTexts(),
+                taken ? std::vector<std::string>{} : std::vector<std::string>{"数値で入力してください。"});
+      if (c.stored) {
+        EXPECT_EQ(c.stored(), taken ? 65.0f : 60.0f);
+      }
+    }
   }
 }
 
@@ -764,23 +842,60 @@ TEST_F(HyoukaTest, AConversionOnTheGridStaysThereUntilAKeyEndsOrCarriesIt) {
   });
 }
 
-// A click on the grid gives up what the input method composed there.
-TEST_F(HyoukaTest, AClickDuringAConversionOnTheGridGivesItUp) {
-  RunDialog([&](Dialog& d) {
-    ui::Grid& g = d.Grid1;
-    focus.Move(DialogFocus::Grid1);
-    g.Select(2, 1, 2, 1);
-    g.events->Composition("甲", "");
-    g.events->MouseDown(1, 0, 0, 0);
-    EXPECT_EQ(d.EditMode, 0);
-    EXPECT_FALSE(d.GText1.Visible.get());
-    g.Select(3, 1, 3, 1);
-    g.events->MouseUp(1, 0, 0, 0);  // the click's own edit of the cell
-    EXPECT_EQ(d.txtInput.Text.get(), "３");
-    InputKey(d.txtInput, 13);
-    EXPECT_EQ(g.TextMatrix(2, 1), "４");
-    EXPECT_EQ(g.TextMatrix(3, 1), "３");
-  });
+// A click on the grid ends what the input method composes there as Enter
+// would, with what the input method hands over (fcitx5 commits its
+// pre-edit), then edits the cell clicked. With nothing handed over the cell
+// keeps what was confirmed, or its text; a value cell that refuses the text
+// keeps it in an edit, and the click is not taken.
+TEST_F(HyoukaTest, AClickDuringAConversionOnTheGridCommitsIt) {
+  struct Case {
+    const char* name;
+    int col;
+    const char* confirmed;  // committed on the grid before the click
+    const char* handedOver;
+    const char* cell;  // the cell composed into, after
+    bool taken;
+  };
+  const Case cases[] = {
+      {"symbol", 1, "甲", "乙", "甲乙", true},       {"symbol, kept back", 1, "甲", "", "甲", true},
+      {"nothing at all", 1, "", "", "４", true},     {"value", 2, "", "６５", "６５", true},
+      {"refused value", 2, "", "ろく", "60", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.messages.clear();
+    h.HtKigou[2] = "４";
+    h.HtValue[0][2] = 60;
+    RunDialog([&](Dialog& d) {
+      ui::Grid& g = d.Grid1;
+      focus.Move(DialogFocus::Grid1);
+      g.Select(2, c.col, 2, c.col);
+      if (*c.confirmed) g.events->Composition(c.confirmed, "");
+      g.events->Composition("", "かな");
+      host.onFinishComposition = [&] { g.events->Composition(c.handedOver, ""); };
+      ClickCell(d, 1, 3, c.col);
+      host.onFinishComposition = nullptr;
+      EXPECT_GT(host.compositionsFinished, 0);
+      EXPECT_EQ(focus.current, DialogFocus::Input1);
+      if (c.taken) {
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(g.TextMatrix(2, c.col), c.cell);
+        EXPECT_EQ(g.Row(), 3);
+        EXPECT_EQ(d.txtInput.Text.get(), c.col == 1 ? "３" : "");
+        InputKey(d.txtInput, 27);
+      } else {
+        EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"数値で入力してください。"});
+        EXPECT_EQ(g.Row(), 2);
+        EXPECT_EQ(d.txtInput.Text.get(), c.handedOver);
+        EXPECT_TRUE(d.GText1.Visible.get());
+        EXPECT_EQ(d.GText1.Text.get(), c.handedOver);
+        InputKey(d.txtInput, 27);
+      }
+      EXPECT_EQ(g.TextMatrix(2, c.col), c.cell);
+      EXPECT_EQ(g.TextMatrix(3, c.col), c.col == 1 ? "３" : "0");
+      d.cmdClose.Click();
+    });
+  }
 }
 
 // A click on another cell ends the edit as Enter would, then edits the cell

@@ -149,17 +149,40 @@ TEST_F(ImeE2E, AKeyAfterAConfirmedConversionEditsItInTheInputLine) {
   EXPECT_EQ(student(1).Simei, "山");
 }
 
-TEST_F(ImeE2E, AClickOnTheGridDuringACompositionGivesItUp) {
-  goTo(2, 4);
-  play(upTo(kMozcYamada, 7));
-  const QRect cell = window->Grid().CellPixelRect(5, 4);
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(cell.center()), QPointF(), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(window->Grid().viewport(), &press);
-  EXPECT_FALSE(overlayShown());
-  EXPECT_FALSE(Editor(*app)->IsEditing());
-  enter();
-  EXPECT_EQ(app->s.RowIdx[0], 0) << "nothing was written";
+// A click on another cell ends a composition on the grid as Enter would,
+// with what the input method has committed and what it hands over when
+// asked (the offscreen platform hands nothing over), then the clicked cell
+// becomes current. With nothing at all the cell is left as it was.
+TEST_F(ImeE2E, AClickOnTheGridDuringACompositionCommitsWhatItHasGot) {
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    const char* expected;  // nothing written when empty
+  };
+  const Case cases[] = {{"pre-edit only", upTo(kMozcYamada, 7), ""},
+                        {"one conversion committed", upTo(kMozcYamadaTarou, 12), "山田"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    goTo(2, 4);
+    play(c.steps);
+    ASSERT_TRUE(Editor(*app)->IsEditing());
+    const QPointF at(window->Grid().CellPixelRect(5, 4).center());
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(type, at, QPointF(), Qt::LeftButton,
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(window->Grid().viewport(), &e);
+    }
+    EXPECT_FALSE(overlayShown());
+    EXPECT_FALSE(Editor(*app)->IsEditing());
+    EXPECT_EQ(app->frmMain.Grid1.Row(), 5);
+    EXPECT_EQ(app->frmMain.Grid1.TextMatrix(2, 4), c.expected);
+    if (*c.expected) {
+      ASSERT_EQ(app->s.RowIdx[0], 1);
+      EXPECT_EQ(student(1).Simei, c.expected);
+    } else {
+      EXPECT_EQ(app->s.RowIdx[0], 0) << "nothing was written";
+    }
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "files/open_files.h"
 #include "files/reader.h"
 #include "qt/qt_fixture.h"
+#include "sheet/open_entry.h"
 #include "support/fake_host.h"
 
 namespace krv::qt {
@@ -99,6 +100,66 @@ TEST_F(OpenEntryE2E, AClickOnAnotherCellCommitsTheEntryFirst) {
     EXPECT_EQ(app->frmMain.Grid1.Row(), 3);
     EXPECT_EQ(app->frmMain.Grid1.Col(), 5);
   }
+}
+
+// A key that reaches the grid while its window is not active (an input
+// method hands keys back late, when the teacher may already be in another
+// window) starts an edit whose input line gets the focus only with the
+// window: the edit goes on then with that key, and a click on another cell
+// before it commits it.
+TEST_F(OpenEntryE2E, AnEditBegunWhileTheWindowIsNotActiveGoesOnWithIt) {
+  for (bool click : {false, true}) {
+    SCOPED_TRACE(click ? "click" : "typed on");
+    goTo(3, 4);
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::processEvents();
+    QKeyEvent s(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, "s");
+    QApplication::sendEvent(&window->Grid(), &s);
+    ASSERT_TRUE(Editor(*app)->IsEditing());
+    if (click) {
+      clickCell(5, 5);
+    } else {
+      other.hide();
+      window->activateWindow();
+      QApplication::processEvents();
+      ASSERT_EQ(QApplication::focusWidget(), inputLine());
+      EXPECT_EQ(app->frmMain.txtInput.Text.get(), "s");
+      EXPECT_TRUE(app->frmMain.GText1.Visible.get());
+      type("ato");
+      key(Qt::Key_Return);
+    }
+    EXPECT_EQ(app->frmMain.Grid1.TextMatrix(3, 4), click ? "s" : "sato");
+    EXPECT_FALSE(Editor(*app)->IsEditing());
+    EXPECT_EQ(app->frmMain.Grid1.Row(), click ? 5 : 4);
+  }
+}
+
+// A command of another window commits the entry while the main window is
+// not active, which moves the focus there from the input line to the grid
+// without telling either: the next edit still begins in the input line.
+TEST_F(OpenEntryE2E, AnEntryCommittedFromAnotherWindowLeavesEditingAsBefore) {
+  goTo(3, 4);
+  type("ab");
+  ASSERT_EQ(QApplication::focusWidget(), inputLine());
+  QWidget other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  QApplication::processEvents();
+  ASSERT_TRUE(OpenEntryCommitted(*app));
+  EXPECT_EQ(app->frmMain.Grid1.TextMatrix(3, 4), "ab");
+  other.hide();
+  window->activateWindow();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), gridWidget());
+  goTo(4, 4);
+  type("cd");
+  ASSERT_EQ(QApplication::focusWidget(), inputLine());
+  EXPECT_EQ(app->frmMain.txtInput.Text.get(), "cd");
+  EXPECT_TRUE(app->frmMain.GText1.Visible.get());
+  key(Qt::Key_Return);
+  EXPECT_EQ(app->frmMain.Grid1.TextMatrix(4, 4), "cd");
 }
 
 TEST_F(OpenEntryE2E, CtrlSDuringAnEditSavesTheEntry) {
