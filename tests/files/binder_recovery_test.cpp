@@ -17,6 +17,7 @@
 #include "files/binder_file.h"
 #include "files/messages.h"
 #include "files/recovery.h"
+#include "killed_saves.h"
 #include "ui/regular_file.h"
 
 namespace krv::test {
@@ -131,31 +132,10 @@ TEST_F(BinderRecoveryTest, KillsDuringBinderSavesInPlaceLeaveNoBinderSilentlyWro
   int wrong = 0, offered = 0;
   int states[5] = {};
   for (int k = 0; k < kills; ++k) {
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(ready[0]);
-      Files(*app).failHook = [&](WriteStep at) {
-        if (at == WriteStep::CreateTemp) return EACCES;
-        if (at == WriteStep::WriteInPlace && ::write(ready[1], "w", 1) != 1) ::_exit(2);
-        return 0;
-      };
-      for (int i = 1;; ++i) {
-        s.DataFileName = "f" + std::to_string(i) + ".KRV";
-        SaveBinder(*app);
-      }
-    }
-    ::close(ready[1]);
-    char c;
-    for (int writes = std::uniform_int_distribution<int>(1, 3)(random); writes > 0; --writes)
-      ASSERT_EQ(::read(ready[0], &c, 1), 1);
-    ::usleep(std::uniform_int_distribution<unsigned>(0, k % 2 ? 300 : 30)(random));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ::close(ready[0]);
+    KillASavingChild(*app, random, WriteStep::WriteInPlace, k % 2 ? 300 : 30, [&](int i) {
+      s.DataFileName = "f" + std::to_string(i) + ".KRV";
+      SaveBinder(*app);
+    });
 
     CloseBinderFile(*app);
     host.messages.clear();

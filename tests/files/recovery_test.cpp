@@ -19,6 +19,7 @@
 #include "files/messages.h"
 #include "files/paths.h"
 #include "files/recovery.h"
+#include "killed_saves.h"
 #include "ui/regular_file.h"
 
 namespace krv::test {
@@ -497,32 +498,11 @@ TEST_F(RecoveryTest, KillsDuringSavesInPlaceLoseNoClass) {
   ASSERT_EQ(SaveData(*app), 1);
   const std::string firstSave = ReadFile(path);
   for (int k = 0; k < kills; ++k) {
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(ready[0]);
-      const WriteStep signalled = k % 3 == 2 ? WriteStep::RecoveryCopy : WriteStep::WriteInPlace;
-      Files(*app).failHook = [&](WriteStep at) {
-        if (at == WriteStep::CreateTemp) return EACCES;
-        if (at == signalled && ::write(ready[1], "w", 1) != 1) ::_exit(2);
-        return 0;
-      };
-      for (int generation = 1;; ++generation) {
-        Mark(generation);
-        SaveData(*app);
-      }
-    }
-    ::close(ready[1]);
-    char c;
-    for (int writes = std::uniform_int_distribution<int>(1, 3)(random); writes > 0; --writes)
-      ASSERT_EQ(::read(ready[0], &c, 1), 1);
-    ::usleep(std::uniform_int_distribution<unsigned>(0, k % 2 ? 3000 : 300)(random));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ::close(ready[0]);
+    KillASavingChild(*app, random, k % 3 == 2 ? WriteStep::RecoveryCopy : WriteStep::WriteInPlace, k % 2 ? 3000 : 300,
+                     [&](int generation) {
+                       Mark(generation);
+                       SaveData(*app);
+                     });
 
     host.messages.clear();
     tempsByKills += !Temps().empty();
