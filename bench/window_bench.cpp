@@ -38,6 +38,7 @@
 #include "qt_application.h"
 #include "settings/frm_settei.h"
 #include "sheet/app.h"
+#include "sheet/sync.h"
 #include "work_folder.h"
 
 namespace {
@@ -81,6 +82,8 @@ struct ClassWindow {
     qt::RegisterViews(host);
     BindMainCommands(*app);
     window = std::make_unique<qt::MainWindow>(*app, host);
+    // The layout of the sheet follows the window's size, as in the program.
+    window->onResize = [this] { Form_Resize(*app); };
     MainForm_Load(*app, {}, DataFileHooks{OpenStartupFile, {}, {}});
     OpenStartupFile(*app, {path});
     window->resize(1400, 900);

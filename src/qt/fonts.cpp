@@ -144,6 +144,13 @@ QString PrintFamily(const QString& name) {
   });
 }
 
+QStringList JapanesePrintFamilies() {
+  QStringList families;
+  for (const bool serif : {false, true})
+    if (const QString f = JapaneseFamily(serif); !f.isEmpty()) families.append(PrintFamily(f));
+  return families;
+}
+
 const QFont& ToQFont(const ui::Font& font) {
   // Nodes of an unordered_map keep their address, so the reference stays good.
   static std::unordered_map<ui::Font, QFont, FontHash> cache;

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include "ui/grid.h"
 
@@ -31,6 +32,10 @@ bool SharesRadicalGlyphs(const QString& family);
 // screen shows, unless it shares radical glyphs; then the first Japanese face
 // of the same kind (Gothic or Mincho) that does not, when one is installed.
 QString PrintFamily(const QString& name);
+
+// The families a Gothic and a Mincho font name print in when the installed
+// Japanese faces stand in for them (PrintFamily of each).
+QStringList JapanesePrintFamilies();
 
 // A Windows colour 0x00BBGGRR, or 0x80000000 + n for system colour n (5 window,
 // 8 window text, 13 highlight, 14 highlight text, 15 button face, 18 button

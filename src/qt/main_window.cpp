@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <QInputMethodEvent>
@@ -19,6 +20,7 @@
 #include "qt/grid_widget.h"
 #include "qt/help_window.h"
 #include "qt/keys.h"
+#include "qt/print_faces.h"
 #include "qt/qt_host.h"
 #include "qt/units.h"
 #include "qt/widget_binding.h"
@@ -129,6 +131,16 @@ void MainWindow::placeGrid() {
   if (g.Width() > 0 && g.Height() > 0)
     grid_->setGeometry(ToPixels(g.Left(), dpi), ToPixels(g.Top(), dpi), ToPixels(g.Width(), dpi),
                        ToPixels(g.Height(), dpi));
+}
+
+bool MainWindow::event(QEvent* e) {
+  // Once the window has first painted, the print faces are made ready while
+  // the teacher looks at it: the first preview then waits for its page only.
+  if (e->type() == QEvent::Paint && !painted_) {
+    painted_ = true;
+    QTimer::singleShot(0, this, &PreparePrintFaces);
+  }
+  return QMainWindow::event(e);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* e) {

@@ -41,6 +41,7 @@ class MainWindow : public QMainWindow {
   std::function<bool()> onCloseRequest;
 
  protected:
+  bool event(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
@@ -57,6 +58,7 @@ class MainWindow : public QMainWindow {
   std::vector<ui::Connection> listening_;
   QToolBar* toolBar1_ = nullptr;
   QToolBar* toolBar2_ = nullptr;
+  bool painted_ = false;  // the window has painted once
   QLineEdit* txtInput_ = nullptr;
   QLineEdit* gtext_ = nullptr;
   QComboBox* cmbBinder_ = nullptr;

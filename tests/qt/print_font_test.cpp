@@ -77,6 +77,8 @@ TEST(PrintFontTest, PrintingChoosesAFaceWithoutSharedRadicalGlyphs) {
   EXPECT_EQ(PrintFamily(QString::fromUtf8("ＭＳ 明朝")), Face("IPAMincho"));
   EXPECT_EQ(PrintFamily(QString::fromUtf8("ＭＳ Ｐゴシック")), Face("IPAGothic"));
   EXPECT_EQ(PageFont(ui::Font{"ＭＳ 明朝", 10}).family(), PrintFamily(QString::fromUtf8("ＭＳ 明朝")));
+  // The faces made ready before the first page are the ones these print in.
+  EXPECT_EQ(JapanesePrintFamilies(), (QStringList{Face("IPAGothic"), Face("IPAMincho")}));
 }
 
 TEST(PrintFontTest, TheTextOfAPrintedPageReadsBackAsTyped) {
