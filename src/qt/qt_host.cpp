@@ -66,10 +66,14 @@ QWidget* QtHost::WidgetOf(ui::Form* form) const {
   return it == widgets_.end() ? nullptr : it->second;
 }
 
+QWidget* QtHost::dialogParent() const {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return returnTo_ && returnTo_->isVisible() ? returnTo_.data() : nullptr;
+}
+
 ui::Answer QtHost::MsgBox(const std::string& text, ui::Buttons buttons, ui::Icon icon, const std::string& title) {
-  std::unique_ptr<QMessageBox> owned = buttons == ui::Buttons::YesNo
-                                           ? std::make_unique<QuestionBox>(QApplication::activeWindow())
-                                           : std::make_unique<QMessageBox>(QApplication::activeWindow());
+  std::unique_ptr<QMessageBox> owned = buttons == ui::Buttons::YesNo ? std::make_unique<QuestionBox>(dialogParent())
+                                                                     : std::make_unique<QMessageBox>(dialogParent());
   QMessageBox& box = *owned;
   box.setWindowTitle(q(title));
   box.setText(q(text));
@@ -267,8 +271,7 @@ bool QtHost::ChooseFont(ui::Font& font) {
   const QString style = StyleOf(shown, font.bold, font.italic);
   if (!style.isEmpty()) preset.setStyleName(style);
   bool ok = false;
-  const QFont chosen =
-      QFontDialog::getFont(&ok, preset, QApplication::activeWindow(), QString(), QFontDialog::ScalableFonts);
+  const QFont chosen = QFontDialog::getFont(&ok, preset, dialogParent(), QString(), QFontDialog::ScalableFonts);
   if (!ok) return false;
   const bool sameFace = chosen.family().compare(shown, Qt::CaseInsensitive) == 0;
   if (!sameFace) font.name = chosen.family().toStdString();
@@ -288,7 +291,7 @@ namespace {
 // window managers (openbox) leave no window active after it, and assistive
 // tools then hear nothing of the window the teacher is back in.
 std::optional<std::string> RunFileDialog(const ui::FileDialogSpec& request, QFileDialog::AcceptMode mode,
-                                         QWidget* owner, bool hourglass) {
+                                         QWidget* owner, bool hourglass, QPointer<QWidget>& returnTo) {
   const QPointer<QWidget> active = QApplication::activeWindow();
   QFileDialog dialog(owner ? owner : active.data(), q(request.title));
   dialog.setAcceptMode(mode);
@@ -313,6 +316,7 @@ std::optional<std::string> RunFileDialog(const ui::FileDialogSpec& request, QFil
   if (hourglass) QApplication::restoreOverrideCursor();
   const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
   if (active) active->activateWindow();
+  returnTo = active ? active.data() : (owner ? owner->window() : nullptr);
   if (hourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
   if (!chosen) return std::nullopt;
   return QDir::cleanPath(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath()).toStdString();
@@ -321,11 +325,11 @@ std::optional<std::string> RunFileDialog(const ui::FileDialogSpec& request, QFil
 }  // namespace
 
 std::optional<std::string> QtHost::OpenFileDialog(const ui::FileDialogSpec& request) {
-  return RunFileDialog(request, QFileDialog::AcceptOpen, WidgetOf(request.owner), hourglass_);
+  return RunFileDialog(request, QFileDialog::AcceptOpen, WidgetOf(request.owner), hourglass_, returnTo_);
 }
 
 std::optional<std::string> QtHost::SaveFileDialog(const ui::FileDialogSpec& request) {
-  return RunFileDialog(request, QFileDialog::AcceptSave, WidgetOf(request.owner), hourglass_);
+  return RunFileDialog(request, QFileDialog::AcceptSave, WidgetOf(request.owner), hourglass_, returnTo_);
 }
 
 }  // namespace krv::qt

@@ -89,6 +89,13 @@ class QtHost : public ui::Host {
   std::unordered_map<ui::Form*, QWidget*> widgets_;
   bool hourglass_ = false;
   QPointer<HelpWindow> help_;
+  // The window a file dialog last gave the activation back to.
+  QPointer<QWidget> returnTo_;
+  // The window a message box or another dialog stands over: the active one,
+  // else the one a file dialog gave the activation back to, which some
+  // window managers (openbox) have not made active yet when the next box
+  // opens; a box without it would open in the middle of the screen.
+  QWidget* dialogParent() const;
   // The program's current printer, made at its first use.
   QPrinter& printer();
   struct PrinterDeleter {

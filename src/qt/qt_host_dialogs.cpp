@@ -15,7 +15,7 @@ namespace krv::qt {
 
 std::optional<std::string> QtHost::InputBox(const std::string& prompt, const std::string& title,
                                             const std::string& defaultText) {
-  QInputDialog dialog(QApplication::activeWindow());
+  QInputDialog dialog(dialogParent());
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(QString::fromStdString(title));
   dialog.setLabelText(QString::fromStdString(prompt));
@@ -32,7 +32,7 @@ std::optional<std::string> QtHost::InputBox(const std::string& prompt, const std
 
 std::optional<uint32_t> QtHost::ChooseColor(uint32_t preset) {
   if (hourglass_) QApplication::restoreOverrideCursor();
-  const QColor chosen = QColorDialog::getColor(ToQColor(preset), QApplication::activeWindow());
+  const QColor chosen = QColorDialog::getColor(ToQColor(preset), dialogParent());
   if (hourglass_) QApplication::setOverrideCursor(Qt::WaitCursor);
   if (!chosen.isValid()) return std::nullopt;
   return static_cast<uint32_t>(chosen.red()) | static_cast<uint32_t>(chosen.green()) << 8 |

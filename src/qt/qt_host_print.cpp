@@ -199,7 +199,7 @@ bool QtHost::SetPrinterProperty(ui::PrinterProperty property, int value) {
 std::optional<ui::PrinterSettings> QtHost::PrinterSetupDialog(const ui::PrinterSettings& preset, ui::Form* owner,
                                                               int32_t /*flags*/) {
   QWidget* parent = WidgetOf(owner);
-  SetupDialog dialog(preset, PrinterNames(), parent ? parent : QApplication::activeWindow());
+  SetupDialog dialog(preset, PrinterNames(), parent ? parent : dialogParent());
   const bool busy = hourglass_;
   if (busy) QApplication::restoreOverrideCursor();
   const bool ok = dialog.exec() == QDialog::Accepted;

@@ -131,11 +131,15 @@ class PasteRoute : public QObject {
  private:
   // The middle button's release pastes the X selection at the caret its
   // press put there; a text dropped from elsewhere lands where it is dropped.
+  // A line that does not keep the focus (the input line outside an edit
+  // sends it back to its grid) takes nothing: the text would sit in it,
+  // shown but never entered.
   bool pasteByMouse(QEvent* e) {
     if (edit_.isReadOnly()) return false;
     if (e->type() == QEvent::MouseButtonRelease) {
       const auto* mouse = static_cast<QMouseEvent*>(e);
       if (mouse->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) return false;
+      if (!edit_.hasFocus()) return true;
       edit_.deselect();
       model_.PasteText(S(QGuiApplication::clipboard()->text(QClipboard::Selection)));
       return true;
@@ -143,6 +147,10 @@ class PasteRoute : public QObject {
     if (e->type() == QEvent::Drop) {
       auto* drop = static_cast<QDropEvent*>(e);
       if (drop->source() == &edit_ || !drop->mimeData()->hasText()) return false;
+      if (!edit_.hasFocus()) {
+        drop->ignore();
+        return true;
+      }
       edit_.deselect();
       edit_.setCursorPosition(edit_.cursorPositionAt(drop->position().toPoint()));
       model_.PasteText(S(drop->mimeData()->text()));

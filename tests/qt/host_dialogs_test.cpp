@@ -134,6 +134,30 @@ TEST(QtHostFileDialog, StartsInTheAskedFolderOverItsOwner) {
   }
 }
 
+// Some window managers leave no window active when a file dialog closes; a
+// message box opened next still stands over the window the teacher is in.
+TEST(QtHostFileDialog, TheBoxAfterItStandsOverItsWindowWhenNoneIsActive) {
+  QtHost host;
+  QWidget ownerWindow;
+  ownerWindow.show();
+  ui::Form owner;
+  host.SetWidgetOf(owner, &ownerWindow);
+  WhenModal([](QWidget& w) { dynamic_cast<QFileDialog&>(w).reject(); });
+  ui::FileDialogSpec request;
+  request.title = "ファイル名を付けて保存";
+  request.owner = &owner;
+  EXPECT_FALSE(host.SaveFileDialog(request));
+  QApplication::setActiveWindow(nullptr);
+  ASSERT_EQ(QApplication::activeWindow(), nullptr);
+  QWidget* parent = nullptr;
+  WhenModal([&](QWidget& w) {
+    parent = w.parentWidget();
+    Press(dynamic_cast<QMessageBox&>(w), QMessageBox::Ok);
+  });
+  host.MsgBox("データファイルを保存できませんでした。", ui::Buttons::OK, ui::Icon::None, "KRV");
+  EXPECT_EQ(parent, &ownerWindow);
+}
+
 // The help window is a window of its own over the window that asked for it.
 TEST(QtHostHelp, TheHelpWindowStandsOverItsOwner) {
   QTemporaryDir folder;

@@ -145,6 +145,29 @@ TEST_P(LinePasteE2E, ADropInsertsTheFirstLinesFirstField) {
   EXPECT_EQ(app->s.Student[app->s.RowIdx[1]].Simei, c.cellAfter);
 }
 
+// Outside an edit the input line gives the focus back to the grid, so a text
+// the mouse brings to it goes nowhere: it would sit in the line, shown over
+// a cell that never gets it.
+TEST_F(WindowTest, ADropOnTheInputLineOutsideAnEditLeavesTheLineEmpty) {
+  auto& g = app->frmMain.Grid1;
+  goTo(2, 4);
+  for (const K& k : {Char('8'), Char('5'), kEnter}) key(k.key, k.mods, QString::fromStdString(k.text));
+  goTo(2, 4);
+  auto* line = window->findChild<QLineEdit*>("txtInput");
+  ASSERT_NE(QApplication::focusWidget(), line);
+  QMimeData data;
+  data.setText("80\n75");
+  const QPoint at(1, line->height() / 2);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(line, &enter);
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(line, &drop);
+  EXPECT_EQ(line->text().toStdString(), "");
+  EXPECT_EQ(app->frmMain.txtInput.Text.get(), "");
+  key(kEnter.key, kEnter.mods, QString::fromStdString(kEnter.text));
+  EXPECT_EQ(g.TextMatrix(2, 4), "85");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Clipboards, LinePasteE2E,
     ::testing::Values(PasteCase{"OneLine", "山田", "山田85"}, PasteCase{"ALineEnd", "山田太郎\n", "山田太郎85"},
